@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace quellborian {
+
+/// A file or storage error. what() is a sentence for the user that names the problem and the file.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace quellborian

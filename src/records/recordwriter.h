@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/file.h"
+
+namespace quellborian {
+
+/// Writes free-format records: the lines of the results file and of the map files.
+/// Lines are buffered, and reach the file whole.
+class RecordWriter {
+public:
+    explicit RecordWriter(File file);
+
+    /// Writes one line of texts, integers and floats: a blank in column 1, a blank between two
+    /// items unless both are texts, and CR LF.
+    template <typename... Items>
+    void line(const Items&... items) {
+        buffer_ += ' ';
+        previous_ = Item::None;
+        (append(items), ...);
+        endLine();
+    }
+
+    void flush();
+
+    /// Must end every writer's life: a destructor could not report a failure.
+    void close();
+
+private:
+    enum class Item { None, Text, Number };
+
+    void append(std::string_view text);
+    void append(std::int32_t number) { append(std::int64_t{number}); }
+    void append(std::int64_t number);
+    void append(float number);
+    void beginNumber();
+    void endLine();
+
+    File file_;
+    std::string buffer_;
+    Item previous_ = Item::None;
+};
+
+}  // namespace quellborian
