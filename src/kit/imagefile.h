@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "kit/canvas.h"
+
+namespace quellborian::kit {
+
+/// Saves the whole picture as BMP or PNG where the name ends so, in either case of letters, and
+/// otherwise as PCX. Throws Failure if the file cannot be written.
+void saveImage(const Canvas& canvas, const std::filesystem::path& path);
+
+}  // namespace quellborian::kit
