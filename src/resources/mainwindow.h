@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kit/window.h"
+
+namespace quellborian::resource {
+
+/// The caption, the menu bar and the icon.
+kit::WindowTemplate mainWindow();
+
+}  // namespace quellborian::resource
