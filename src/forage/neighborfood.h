@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "world/mapblock.h"
+
+namespace quellborian {
+
+/// Fills Smell: at each neighbour of the forager, the sum of weight times food over the offsets in
+/// range, x outermost. Cells beyond the map's array count as FrameValue. Follows neighbor().
+void neighborfood();
+
+/// Nothing is sensed at a distance in a volume: this only clears the sums.
+void neighborfood3d();
+
+/// The cells that add to the signal at any neighbour, in the order in which they are added.
+/// The table may have been built for another range: offsets beyond its bounds weigh 0.
+std::vector<SensedCell> sensedCells(const Grid<float, 2>& DecayFunction, float SignalRange);
+
+}  // namespace quellborian
