@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A researcher's session with the real program in a real window. Usage: session.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
+
+executable=$(realpath "$1")
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+cd "$folder"
+
+black='#000000' curve='#830000' axes='#00C3C3' fullest='#BF00BF'
+# Parts of the picture: left, top, width and height, in per cent.
+map=(1 1 48 53) eaten=(51 51 48 48) upper_right=(51 0 49 49) whole=(0 0 100 100)
+volume=(5 0 42 70) track=(52 0 42 70) legend=(30 70 10 25)
+
+check() { "$@" || fail "line ${BASH_LINENO[0]}: $*"; }
+
+# histogram IMAGE LEFT TOP WIDTH HEIGHT: a line for each colour in that part, with its count.
+histogram() {
+    local width height
+    read -r width height < <(identify -format '%w %h\n' "$1")
+    convert "$1" -depth 8 -format %c \
+        -crop "$((width * $4 / 100))x$((height * $5 / 100))+$((width * $2 / 100))+$((height * $3 / 100))" \
+        histogram:info:
+}
+has_colour() { [[ $(histogram "${@:2}") == *"$1"* ]]; }
+is_colourful() { (($(histogram "$@" | grep -c '#') > 40)); }
+is_blank() { (($(histogram "$@" | grep -c '#') == 1)) && has_colour '#FFFFFF' "$@"; }
+on_screen() { import -silent -window "$main_window" screen.ppm && "$1" screen.ppm "${@:2}"; }
+has_lines() { (($(grep -c -- "$2" "$1") == $3)); }
+
+save_image() {
+    menu "Save as Bitmap"
+    choose_file "Bitmap File" "$1"
+    await convert -regard-warnings "$1" null:
+}
+
+single_run() {
+    menu "Single Run"
+    answer "Starting Position" Return
+    answer "Start Location" Return
+}
+
+start_desktop 1280x720
+start_program "$executable"
+
+echo "A results file, a saved map and its import"
+menu "Results File"
+answer "Output file" Return
+menu "Save Map File"
+choose_file "Output map file" clumps.txt
+menu "Random Clumps"
+answer "Random Map Properties" =40 Tab =60 Return
+answer "Cutoff" =0.5 Return
+await has_lines clumps.txt '' 2402
+check has_lines clumps.txt $'^ 60 40\r$' 1
+menu "Import"
+choose_file "Input Map file" clumps.txt
+await has_lines output.txt "^ Input map = $folder/clumps.txt" 1
+
+echo "A resize draws the map"
+check on_screen is_blank 1 10 98 80
+xdotool windowsize "$main_window" 1001 601
+await on_screen is_colourful 1 10 45 40
+
+echo "Signal properties"
+menu "Signal Properties"
+answer "Signal Properties" =2 Tab Down Return
+await has_lines output.txt '^ numcells =  13' 1
+check has_lines output.txt '^ Decay Type = Uniform' 1
+save_image graph.png
+check has_colour "$curve" graph.png "${whole[@]}"
+
+echo "A single run, saved in all three formats"
+single_run
+await has_lines output.txt '^ Total Steps = ' 1
+check test "$(grep -A 1 Beginning output.txt | grep -c ' 31 21 ')" = 1
+for format in bmp png pcx; do save_image "run.$format"; done
+for format in png pcx; do check compare -metric AE run.bmp "run.$format" null: 2>/dev/null; done
+check has_colour "$black" run.png "${map[@]}"
+check is_colourful run.png "${eaten[@]}"
+check has_colour "$fullest" run.png "${legend[@]}"
+check is_blank run.png "${upper_right[@]}"
+
+echo "A batch"
+menu "Multiple Runs"
+answer "Multiple Runs Setup" =25 Return
+await has_lines output.txt '^ Total Steps = ' 26
+check has_lines output.txt '^ Input map = ' 26
+
+echo "A fractal map"
+menu "Fractal 2-D"
+answer "Fractal Map Properties" Tab =64 Return
+single_run
+await has_lines output.txt '^ Total Steps = ' 27
+save_image fractal.png
+check is_colourful fractal.png "${map[@]}"
+
+echo "A volume and its run"
+menu "3-D Random"
+answer "Volume Fills" Tab Tab Tab =30 Tab =20 Tab =40 Return
+single_run
+await has_lines output.txt $'^ 1 15 20 10\r$' 1
+save_image volume.png
+check is_colourful volume.png "${volume[@]}"
+check has_colour "$axes" volume.png "${track[@]}"
+check has_colour "$black" volume.png "${track[@]}"
+
+menu "Exit"
+check wait "$program"
+check test "$(tail -n 1 output.txt | grep -cE '^ [0-9]+ ((1|30) [0-9]+|[0-9]+ (1|40)) [0-9]+')" = 1
+
+echo "Another process makes another map; a long batch shows its runs, and a kill loses none"
+start_program "$executable"
+menu "Save Map File"
+choose_file "Output map file" again.txt
+menu "Random Clumps"
+answer "Random Map Properties" =40 Tab =60 Return
+answer "Cutoff" =0.5 Return
+menu "Import"
+choose_file "Input Map file" again.txt
+menu "Multiple Runs"
+answer "Multiple Runs Setup" =2000000000 Return
+await on_screen is_colourful 55 55 40 35
+kill -KILL "$program"
+wait "$program" 2>/dev/null || true
+check test "$(cksum <clumps.txt)" != "$(cksum <again.txt)"
+check grep -q '^ Total Steps = ' <(tail -n 1 quellborian-results.txt)
+
+echo "A damaged map file ends the program with a message and a failure"
+head -c 1000 clumps.txt >cut.txt
+start_program "$executable"
+menu "Import"
+choose_file "Input Map file" cut.txt
+answer "Quellborian" Return
+status=0
+wait "$program" || status=$?
+check test "$status" = 1
+check has_lines quellborian-results-2.txt '^ Input map = ' 1
+
+echo "The close box ends it well"
+start_program "$executable"
+xdotool key alt+F4
+check wait "$program"

@@ -1,0 +1,34 @@
+#include "support/scratch.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace quellborian {
+
+ScratchFolder::ScratchFolder() : before_(std::filesystem::current_path()) {
+    std::string name = std::filesystem::temp_directory_path() / "quellborian-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot create " + name);
+    path_ = std::filesystem::canonical(name);
+    std::filesystem::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::filesystem::current_path(before_);
+    std::filesystem::remove_all(path_);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + path.string());
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace quellborian
