@@ -10,9 +10,8 @@ namespace quellborian {
 namespace {
 
 std::string textOf(float value) {
-    std::string text;
-    appendReal(text, value);
-    return text;
+    std::array<char, kLongestNumberText> text{};
+    return {text.data(), writeReal(text.data(), value)};
 }
 
 TEST(Records, RealsHaveNineSignificantDigits) {

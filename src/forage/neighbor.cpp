@@ -49,7 +49,7 @@ void neighbor() {
     if (!tables.DecayFunction) return;
 
     if (mapblock.map.MapDimension == 3) tables.DecayFunction->fill(0);
-    tables.SensedCells = sensedCells(*tables.DecayFunction, mapblock.signal.SignalRange);
+    tables.Stencil = smellStencil(*tables.DecayFunction, mapblock.signal.SignalRange);
 }
 
 Grid<float, 2> decayTable(const SignalSettings& signal) {

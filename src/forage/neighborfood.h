@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "world/mapblock.h"
 
 namespace quellborian {
@@ -13,8 +11,7 @@ void neighborfood();
 /// Nothing is sensed at a distance in a volume: this only clears the sums.
 void neighborfood3d();
 
-/// The cells that add to the signal at any neighbour, in the order in which they are added.
 /// The table may have been built for another range: offsets beyond its bounds weigh 0.
-std::vector<SensedCell> sensedCells(const Grid<float, 2>& DecayFunction, float SignalRange);
+SmellStencil smellStencil(const Grid<float, 2>& DecayFunction, float SignalRange);
 
 }  // namespace quellborian

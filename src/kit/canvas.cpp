@@ -30,26 +30,6 @@ int nearestEdge(double position, int limit) {
     return static_cast<int>(std::lround(std::clamp(position, 0.0, static_cast<double>(limit))));
 }
 
-/// The pixels `begin` up to `end`, which show one column or one row of a grid.
-struct Stripe {
-    int cell;
-    int begin;
-    int end;
-};
-
-template <typename EdgeAfter>
-std::vector<Stripe> visibleStripes(int cells, EdgeAfter edgeAfter) {
-    std::vector<Stripe> stripes;
-    int previous = edgeAfter(0);
-    for (int cell = 1; cell <= cells; ++cell) {
-        const int edge = edgeAfter(cell);
-        if (edge == previous) continue;
-        stripes.push_back({cell, std::min(previous, edge), std::max(previous, edge)});
-        previous = edge;
-    }
-    return stripes;
-}
-
 }  // namespace
 
 /// Paints into the canvas's own pixels, and stays open so that small shapes are cheap.
@@ -138,23 +118,31 @@ void Canvas::fillRect(const Rect& rect) {
                rowEdge(rect.bottom));
 }
 
-void Canvas::fillGrid(int columns, int rows, Size cell,
-                      const std::function<Colour(int, int)>& colourOf) {
+void Canvas::fillGrid(int columns, int rows, Size cell, const RowColourer& colourRow) {
     if (columns <= 0 || rows <= 0) return;
-    const auto across = visibleStripes(columns, [&](int i) { return columnEdge(i * cell.width); });
-    const auto upward = visibleStripes(rows, [&](int j) { return rowEdge(j * cell.height); });
-    if (across.empty()) return;
 
-    const int left = across.front().begin;
-    const int right = across.back().end;
-    for (const Stripe& band : upward) {
-        Pixel* const first = row(band.begin);
-        for (const Stripe& column : across) {
-            const Pixel colour = kPalette[colourOf(column.cell, band.cell)];
-            std::fill(first + column.begin, first + column.end, colour);
-        }
-        for (int y = band.begin + 1; y < band.end; ++y) {
-            std::copy(first + left, first + right, row(y) + left);
+    const int left = columnEdge(0);
+    std::vector<int> shown;         // the columns that cover a pixel
+    std::vector<int> shownAtPixel;  // for each pixel from `left` on, its place in `shown`
+    for (int column = 1; column <= columns; ++column) {
+        const std::size_t pixels = columnEdge(column * cell.width) - left;
+        if (pixels == shownAtPixel.size()) continue;
+        shownAtPixel.resize(pixels, static_cast<int>(shown.size()));
+        shown.push_back(column);
+    }
+
+    std::vector<Colour> colours(shown.size());
+    for (int gridRow = 1; gridRow <= rows; ++gridRow) {
+        const int top = rowEdge(gridRow * cell.height);
+        const int bottom = rowEdge((gridRow - 1) * cell.height);
+        if (top == bottom) continue;
+
+        colourRow(gridRow, shown, colours);
+        Pixel* const first = row(top) + left;
+        std::transform(shownAtPixel.begin(), shownAtPixel.end(), first,
+                       [&](int place) { return kPalette[colours[place]]; });
+        for (int y = top + 1; y < bottom; ++y) {
+            std::copy_n(first, shownAtPixel.size(), row(y) + left);
         }
     }
 }

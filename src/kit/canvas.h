@@ -34,6 +34,10 @@ inline constexpr Rect kWholeWindow{0, 0, 1, 1};
 /// Which end of a text lies on its point. A text is always centred on the point in height.
 enum class Anchor { Start, Middle, End };
 
+/// Gives `colours` those of the cells of a grid at `row` and `columns`, which count from 1.
+using RowColourer =
+    std::function<void(int row, std::span<const int> columns, std::span<Colour> colours)>;
+
 /// The picture that the window shows, with the current area, units, colour and font.
 /// Points are in the current units. Line widths and radii are in screen pixels of ordinary density.
 class Canvas {
@@ -82,9 +86,8 @@ public:
     void fillRect(const Rect& rect);
 
     /// Fills `columns` by `rows` rectangles of size `cell`, upwards and to the right of the origin,
-    /// without gaps. `colourOf(column, row)` counts from 1, and is asked only of those that show.
-    void fillGrid(int columns, int rows, Size cell,
-                  const std::function<Colour(int, int)>& colourOf);
+    /// without gaps. Only the cells that cover a pixel are coloured.
+    void fillGrid(int columns, int rows, Size cell, const RowColourer& colourRow);
 
     /// Leaves no gap between two that share an edge.
     void fillQuadrilateral(std::span<const Point, 4> corners);

@@ -17,7 +17,7 @@ void waitUntilOnScreen(const QWidget& widget) {
     const QDeadlineTimer deadline(std::chrono::milliseconds(500));
     while (!widget.windowHandle()->isExposed() && !deadline.hasExpired()) {
         QThread::msleep(1);
-        mainWindow().showPictureNow();
+        paintWindows();
     }
 }
 
@@ -37,6 +37,7 @@ ProgressDialog::ProgressDialog(const DialogTemplate& layout, int lastStage)
     parts_->window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowDoesNotAcceptFocus);
     parts_->window.show();
+    mainWindow().showPictureNow();
     waitUntilOnScreen(parts_->window);
 }
 
@@ -44,7 +45,7 @@ ProgressDialog::~ProgressDialog() = default;
 
 void ProgressDialog::advanceTo(int stage) {
     parts_->bar.setValue(stage);
-    mainWindow().showPictureNow();
+    paintWindows();
 }
 
 }  // namespace quellborian::kit

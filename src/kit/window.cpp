@@ -33,7 +33,9 @@ public:
 class Application {
 public:
     Application() {
-        QApplication::setStyle(new KeyboardStyle);
+        auto* const style = new KeyboardStyle;
+        style->setParent(&application_);
+        QApplication::setStyle(style);
         QApplication::setQuitOnLastWindowClosed(false);
     }
 

@@ -1,56 +1,46 @@
 #include "records/numbertext.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace quellborian {
 namespace {
 
+// In "d.ddddddddE+xx": a float's decimal exponent never needs a third digit.
 constexpr int kDecimals = 8;
+constexpr int kExponentMark = 2 + kDecimals;
+constexpr int kScientificLength = kExponentMark + 4;
 
-/// "d.ddddddddE+xx": a float's decimal exponent never needs a third digit.
-class Scientific {
-public:
-    explicit Scientific(float magnitude) {
-        std::to_chars(text_.data(), text_.data() + text_.size(), magnitude,
-                      std::chars_format::scientific, kDecimals);
-        text_[kExponentMark] = 'E';
+char* writeScientific(char* out, float magnitude) {
+    std::to_chars(out, out + kScientificLength, magnitude, std::chars_format::scientific,
+                  kDecimals);
+    out[kExponentMark] = 'E';
+    return out + kScientificLength;
+}
+
+/// The same digits with the point moved, for an exponent of -1 to 8.
+char* writeFixed(char* out, float magnitude) {
+    if (magnitude < 1) {
+        *out++ = '0';
+        writeScientific(out, magnitude);
+        std::swap(out[0], out[1]);
+    } else {
+        const int exponent = writeScientific(out, magnitude)[-1] - '0';
+        std::rotate(out + 1, out + 2, out + 2 + exponent);
     }
-
-    void appendTo(std::string& text) const { text.append(text_.data(), text_.size()); }
-
-    /// The same digits with the point moved, for an exponent of -1 to 8.
-    void appendFixedTo(std::string& text) {
-        if (text_[kExponentMark + 1] == '-') {
-            text += '0';
-            std::swap(text_[0], text_[1]);
-        } else {
-            const int exponent = text_.back() - '0';
-            std::rotate(text_.begin() + 1, text_.begin() + 2, text_.begin() + 2 + exponent);
-        }
-        text.append(text_.data(), kExponentMark);
-    }
-
-private:
-    static constexpr std::size_t kExponentMark = 2 + kDecimals;
-    std::array<char, kExponentMark + 4> text_{};
-};
+    return out + kExponentMark;
+}
 
 }  // namespace
 
-void appendReal(std::string& text, float value) {
-    if (std::signbit(value) && value != 0.0F) text += '-';
+char* writeReal(char* out, float value) {
+    if (std::signbit(value) && value != 0) *out++ = '-';
 
     const float magnitude = std::abs(value);
-    if (std::isnan(magnitude)) {
-        text += "NaN";
-    } else if (std::isinf(magnitude)) {
-        text += "Inf";
-    } else if (magnitude >= 0.1F && magnitude < 1e9F) {
-        Scientific(magnitude).appendFixedTo(text);
-    } else {
-        Scientific(magnitude).appendTo(text);
-    }
+    if (!std::isfinite(magnitude))
+        return std::copy_n(std::isnan(magnitude) ? "NaN" : "Inf", 3, out);
+    if (magnitude >= 0.1F && magnitude < 1e9F) return writeFixed(out, magnitude);
+    return writeScientific(out, magnitude);
 }
 
 }  // namespace quellborian

@@ -3,33 +3,43 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace quellborian {
 
-/// Appends nine significant digits, which tell any two floats apart: in fixed notation from 0.1
-/// up to 1,000,000,000 ("0.750000000", "123456792."), otherwise as "7.50000030E-02".
-void appendReal(std::string& text, float value);
+/// Room enough for a real or for a 64-bit integer.
+inline constexpr std::size_t kLongestNumberText = 20;
 
-/// The value of `text` if all of it is one decimal number that a Number can hold, in any locale.
-/// A number too close to zero for a float rounds to zero; "nan" and "inf" are no numbers.
+/// Writes nine significant digits, which tell any two floats apart: in fixed notation from 0.1 up
+/// to 1,000,000,000 ("0.750000000", "123456792."), otherwise as "7.50000030E-02". Gives their end.
+char* writeReal(char* out, float value);
+
+/// Reads the decimal number with which `text` begins, in any locale, and gives its length: 0 if
+/// there is none that a Number can hold. One too close to zero for a float rounds to zero.
+/// "nan" and "inf" are no numbers.
 template <typename Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (stop != end) return std::nullopt;
-    if (error == std::errc{} && std::isfinite(value)) return value;
+std::size_t scanNumber(std::string_view text, Number& value) {
+    const bool plus = text.starts_with('+') && !text.starts_with("+-");
+    const auto [end, error] =
+        std::from_chars(text.data() + (plus ? 1 : 0), text.data() + text.size(), value);
+    if (error == std::errc{} && std::isfinite(value)) return end - text.data();
 
     if constexpr (std::is_same_v<Number, float>) {
-        const std::optional<double> wide = parseNumber<double>(text);
-        if (wide && std::abs(*wide) < 1.0) return 0.0F;
+        double wide = 0;
+        const std::size_t length = scanNumber(text, wide);
+        value = 0;
+        if (std::abs(wide) < 1) return length;
     }
-    return std::nullopt;
+    return 0;
+}
+
+/// The value of `text` if all of it is one number.
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    if (text.empty() || scanNumber(text, value) != text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace quellborian

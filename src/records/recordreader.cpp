@@ -12,6 +12,7 @@ namespace quellborian {
 namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
+constexpr std::size_t kLongestNumber = 2048;  // Any double fits, written out in full.
 
 constexpr auto kSeparators = [] {
     std::array<bool, 256> table{};
@@ -25,8 +26,7 @@ bool isSeparator(char byte) {
 
 }  // namespace
 
-RecordReader::RecordReader(File file)
-    : file_(std::move(file)), buffer_(kBufferBytes), unread_(buffer_.data(), 0) {}
+RecordReader::RecordReader(File file) : file_(std::move(file)), buffer_(kBufferBytes) {}
 
 bool RecordReader::couldHold(double values) const {
     const auto bytes = file_.size();
@@ -39,31 +39,20 @@ void RecordReader::fail(std::string_view problem) const {
                   std::to_string(line_) + '.');
 }
 
-void RecordReader::readNumber(std::int32_t& number) {
-    const auto parsed = parseNumber<std::int32_t>(nextWord());
-    if (!parsed) fail("holds a malformed integer");
-    number = *parsed;
-}
-
-void RecordReader::readNumber(float& number) {
-    const auto parsed = parseNumber<float>(nextWord());
-    if (!parsed) fail("holds a malformed number");
-    number = *parsed;
-}
-
-/// The word is valid until the next refill.
-std::string_view RecordReader::nextWord() {
+template <typename Number>
+void RecordReader::readNumber(Number& number) {
     skipSeparators();
-    std::size_t length = 0;
-    do {
-        while (length < unread_.size() && !isSeparator(unread_[length])) ++length;
-        if (length == buffer_.size()) fail("holds a malformed number");
-    } while (length == unread_.size() && refill());
+    if (unread_.size() <= kLongestNumber) refill();
 
-    const std::string_view word(unread_.data(), length);
+    const std::size_t length = scanNumber(unread_.substr(0, kLongestNumber), number);
     unread_.remove_prefix(length);
-    return word;
+    if (length == 0 || !(unread_.empty() || isSeparator(unread_.front()))) {
+        fail(std::is_integral_v<Number> ? "holds a malformed integer" : "holds a malformed number");
+    }
 }
+
+template void RecordReader::readNumber(std::int32_t&);
+template void RecordReader::readNumber(float&);
 
 void RecordReader::skipSeparators() {
     do {
@@ -87,7 +76,7 @@ void RecordReader::skipRestOfLine() {
 /// Moves the unread bytes to the front and reads on behind them; false at the end of the file.
 bool RecordReader::refill() {
     const std::size_t kept = unread_.size();
-    std::memmove(buffer_.data(), unread_.data(), kept);
+    if (kept > 0) std::memmove(buffer_.data(), unread_.data(), kept);
     const std::size_t added = file_.readInto(std::span(buffer_).subspan(kept));
     unread_ = {buffer_.data(), kept + added};
     return added > 0;

@@ -33,9 +33,8 @@ public:
     [[nodiscard]] std::string description() const { return file_.description(); }
 
 private:
-    void readNumber(std::int32_t& number);
-    void readNumber(float& number);
-    std::string_view nextWord();
+    template <typename Number>
+    void readNumber(Number& number);
     void skipSeparators();
     void skipRestOfLine();
     bool refill();

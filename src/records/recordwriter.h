@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/file.h"
 
@@ -18,7 +18,6 @@ public:
     /// items unless both are texts, and CR LF.
     template <typename... Items>
     void line(const Items&... items) {
-        buffer_ += ' ';
         previous_ = Item::None;
         (append(items), ...);
         endLine();
@@ -36,11 +35,12 @@ private:
     void append(std::int32_t number) { append(std::int64_t{number}); }
     void append(std::int64_t number);
     void append(float number);
-    void beginNumber();
+    char* beginItem(Item kind, std::size_t longest);
     void endLine();
 
     File file_;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     Item previous_ = Item::None;
 };
 

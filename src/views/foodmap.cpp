@@ -58,9 +58,14 @@ void drawCells(kit::Canvas& canvas, const CurrentMap& map, DrawingScale& scale) 
     scale.CellHeight = static_cast<float>(kMapUnits.top / map.SizeY);
 
     const ColourScale colourOf(map);
+    const auto colourRow = [&](int j, std::span<const int> columns,
+                               std::span<kit::Colour> colours) {
+        std::transform(columns.begin(), columns.end(), colours.begin(),
+                       [=, row = &map.FoodMap(0, j)](int i) { return colourOf(row[i]); });
+    };
     canvas.setUnits(kMapUnits);
     canvas.fillGrid(map.SizeX, map.SizeY, {double{scale.CellWidth}, double{scale.CellHeight}},
-                    [&](int i, int j) { return colourOf(map.FoodMap(i, j)); });
+                    colourRow);
 }
 
 }  // namespace

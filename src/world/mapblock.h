@@ -43,10 +43,14 @@ struct SignalSettings {
     std::int32_t StraightOn = 0;
 };
 
-/// A cell that the forager smells, with its weight in the signal at each neighbour, in Dir's order.
-struct SensedCell {
-    Cell<2> offset;
-    std::array<double, Dir.size()> weights;
+/// The weights of the cells around the forager, for all eight of its neighbours at once.
+struct SmellStencil {
+    using Weights = std::array<double, Dir.size()>;  ///< In the order of Dir.
+
+    int reach = 0;             ///< The largest offset on either axis.
+    Grid<Weights, 2> weights;  ///< By the offset from the forager.
+    /// For each column from the west, a bit for each row from the south that has any weight.
+    std::vector<std::uint32_t> smeltRows;
 };
 
 struct NeighborTables {
@@ -62,7 +66,7 @@ struct NeighborTables {
     std::optional<Grid<float, 2>> DecayFunction;
 
     /// DecayFunction and SignalRange, rearranged for speed whenever either may have changed.
-    std::vector<SensedCell> SensedCells;
+    SmellStencil Stencil;
 };
 
 struct ForagerState {

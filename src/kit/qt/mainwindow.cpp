@@ -76,7 +76,7 @@ MainWindow::MainWindow(const WindowTemplate& layout) : view_(new PictureView(*th
 
 void MainWindow::showPictureNow() {
     view_->update();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    paintWindows();
 }
 
 Event MainWindow::nextEvent() {
@@ -94,7 +94,7 @@ Event MainWindow::nextEvent() {
 bool MainWindow::fillIn(Dialog& dialog) {
     view_->update();
     const bool confirmed = DialogWindow(dialog, this).exec() == QDialog::Accepted;
-    showPictureNow();  // Or the dialog would linger on the screen through the work that follows.
+    paintWindows();  // Or the dialog would linger on the screen through the work that follows.
     return confirmed;
 }
 
@@ -107,7 +107,7 @@ std::optional<std::filesystem::path> MainWindow::chooseFile(const FileRequest& r
     chooser.selectFile(toQString(toText(request.proposedName)));
 
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
-    showPictureNow();
+    paintWindows();
     return toPath(chooser.selectedFiles().value(0));
 }
 
@@ -144,6 +144,10 @@ void MainWindow::post(Event event) {
     const bool repeated = !events_.empty() && events_.back().kind == event.kind;
     if (!repeated || event.kind == Event::Kind::Command) events_.push_back(event);
     waiting_.quit();
+}
+
+void paintWindows() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quellborian::kit

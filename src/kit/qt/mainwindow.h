@@ -17,7 +17,7 @@ public:
 
     Canvas& canvas() { return canvas_; }
 
-    /// Brings all windows up to date. Keys and clicks stay queued.
+    /// Like paintWindows(), after the canvas has changed.
     void showPictureNow();
 
     Event nextEvent() override;
@@ -41,6 +41,9 @@ private:
     std::deque<Event> events_;
     QEventLoop waiting_;
 };
+
+/// Brings the screen up to date. Keys and clicks stay queued.
+void paintWindows();
 
 /// The window that is open.
 MainWindow& mainWindow();
