@@ -56,6 +56,17 @@ TEST_F(App, CancelInAFileDialogChangesNothing) {
     EXPECT_EQ(readFile("image.bmp"), "precious");
 }
 
+TEST_F(App, NothingElseIsWrittenIntoTheResultsFile) {
+    const Lines lines = play({menu(kSignalCommand), ok(kSignalDialog), menu(kSaveMapCommand),
+                              pick("map.txt"), menu(kResultsFileCommand), pick("./map.txt"),
+                              menu(kSaveMapCommand), pick("played.txt"), menu(kSaveImageCommand),
+                              pick("played.txt"), menu(kEvenMapCommand), ok(kMapSizeDialog)});
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_THAT(messages, Each(HasSubstr("is in use")));
+    EXPECT_EQ(lines.size(), 23);
+    EXPECT_THAT(readFile("map.txt"), StartsWith(" 2\r\n 128 128\r\n"));
+}
+
 TEST_F(App, AFileThatCannotBeOpenedIsFatalUnlessItIsAnImage) {
     for (const auto& [command, role] : {std::pair{kResultsFileCommand, "results file"},
                                         {kSaveMapCommand, "map output file"},

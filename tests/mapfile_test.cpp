@@ -42,7 +42,7 @@ TEST_F(MapFile, AGeneratedMapOrVolumeComesBackExactly) {
 }
 
 TEST_F(MapFile, TheReaderTakesFreeFormatAndIgnoresTheIndices) {
-    importText("2 dimensions\n\n2,\t2\r\n9 9 +.5 extra\n1\n1\n-2.\n0,0,1e-60\n-1 7 2.5E+01");
+    importText("2 dimensions\n\n2,\t2\r\n9 9 +.5 extra\n1\n1\n-2.\n0,0,1e-400\n-1 7 2.5E+01");
     EXPECT_THAT(valuesOf(map.FoodMap, mapCells(map)), ElementsAre(0.5, -2, 0, 25));
 }
 

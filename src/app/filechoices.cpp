@@ -27,21 +27,32 @@ void enterFolderOf(const std::filesystem::path& file) {
     std::filesystem::current_path(file.parent_path(), ignored);
 }
 
+/// Two writers of one file would ruin each other's work, and neither would notice.
+void refuse(const std::filesystem::path& path, std::string_view role) {
+    warnUser('"' + toText(path) + "\" is in use as the " + std::string(role) +
+             ". Choose another name.");
+}
+
 }  // namespace
 
 void chooseResultsFile() {
     const auto path =
         kit::user().chooseFile({Save, "Output file", kTextFilter, kResultsFolder, "output.txt"});
     if (!path) return;
+    FileChoices& files = mapblock.files;
+    if (files.mapFileIsWaiting() && isSameFile(*path, files.OutputMapFile)) {
+        return refuse(*path, "map output file");
+    }
 
-    mapblock.files.ResultsFile = *path;
+    files.ResultsFile = *path;
     enterFolderOf(*path);
-    openResults(mapblock.files.ResultsFile);
+    openResults(files.ResultsFile);
 }
 
 void chooseOutputMapFile() {
     const auto path = kit::user().chooseFile({Save, "Output map file", kTextFilter, kMapsFolder});
     if (!path) return;
+    if (isOpenResultsFile(*path)) return refuse(*path, "results file");
 
     enterFolderOf(*path);
     reserveOutputMapFile(*path);
@@ -65,6 +76,7 @@ void saveWindowImage() {
     const auto path = kit::user().chooseFile({Save, "Bitmap File", "Windows BMP Image (*.bmp)",
                                               BitmapFile.parent_path(), BitmapFile.filename()});
     if (!path) return;
+    if (isOpenResultsFile(*path)) return refuse(*path, "results file");
 
     BitmapFile = *path;
     try {

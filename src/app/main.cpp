@@ -13,7 +13,7 @@ int main(int /*argc*/, char** /*argv*/) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 
-    const kit::Window window(resource::mainWindow());
+    const kit::Window window(resource::windowTemplate());
     loaddialogs();
     return runEventLoop();
 }

@@ -11,7 +11,7 @@ void neighborsize();
 /// volume is, and otherwise leaves it alone.
 void neighbor();
 
-/// The table of weights that these settings give on a 2-D map.
-Grid<float, 2> decayTable(const SignalSettings& signal);
+/// Whether the table that these settings would give on a 2-D map holds only finite numbers.
+bool givesFiniteWeights(const SignalSettings& signal);
 
 }  // namespace quellborian

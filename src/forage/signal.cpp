@@ -1,9 +1,8 @@
 #include "forage/signal.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "forage/attenuation.h"
@@ -52,9 +51,7 @@ std::optional<std::string_view> faultOf(const SignalSettings& signal) {
     if (signal.DecayType == Decay::Exponential && signal.DecayMean <= 0) {
         return "The Exponential function needs a mean above 0.";
     }
-    const Grid<float, 2> weights = decayTable(signal);
-    const auto isFinite = [](float weight) { return std::isfinite(weight); };
-    if (!std::all_of(weights.values().begin(), weights.values().end(), isFinite)) {
+    if (!givesFiniteWeights(signal)) {
         return "These values give a weight that is too large to compute with.";
     }
     return std::nullopt;

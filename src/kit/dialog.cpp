@@ -20,7 +20,7 @@ std::string shortestText(double number) {
 }
 
 bool isOutside(std::string_view text, const Range& range) {
-    const std::optional<double> value = parseNumber<double>(text);
+    const auto value = parseNumber<long double>(text);
     return value && (*value < range.lowest || *value > range.highest);
 }
 

@@ -41,7 +41,10 @@ ProgressDialog::ProgressDialog(const DialogTemplate& layout, int lastStage)
     waitUntilOnScreen(parts_->window);
 }
 
-ProgressDialog::~ProgressDialog() = default;
+ProgressDialog::~ProgressDialog() {
+    parts_->window.hide();
+    paintWindows();
+}
 
 void ProgressDialog::advanceTo(int stage) {
     parts_->bar.setValue(stage);

@@ -133,6 +133,30 @@ std::vector<int> numberedCells(int cells, int divisions, double leastApart) {
     return numbered;
 }
 
+/// The room that scale numbers have taken. In a flat or thin plot, those of two axes would meet.
+class TakenRoom {
+public:
+    /// Takes the room for a text of `size` that runs from `start` along `heading`, if it is free.
+    bool claim(Point start, Point heading, Size size) {
+        std::vector<Point> centres;  // of circles as high as the text, which cover it
+        const double radius = size.height / 2;
+        for (double along = radius / 2; along < size.width; along += radius) {
+            centres.push_back(moved(start, heading, along));
+        }
+        for (const Point wanted : centres) {
+            const auto touches = [&](Point taken) {
+                return std::hypot(taken.x - wanted.x, taken.y - wanted.y) < 1.15 * size.height;
+            };
+            if (std::any_of(centres_.begin(), centres_.end(), touches)) return false;
+        }
+        centres_.insert(centres_.end(), centres.begin(), centres.end());
+        return true;
+    }
+
+private:
+    std::vector<Point> centres_;
+};
+
 /// One axis of the plot, with its graticules and numbers.
 struct Scale {
     int axis;
@@ -142,7 +166,7 @@ struct Scale {
 };
 
 void drawScale(Canvas& picture, const SpacePlot& plot, const Projection& project,
-               const Scale& scale) {
+               const Scale& scale, TakenRoom& room) {
     const int axis = scale.axis;
     const double digit = picture.textSize("0").height;
     const Point outward = direction(scale.degrees + (scale.anchor == Anchor::End ? 180 : 0));
@@ -166,10 +190,13 @@ void drawScale(Canvas& picture, const SpacePlot& plot, const Projection& project
         drawAcrossWalls(cell, 1);
 
         const Point tick = project(with(scale.edge, axis, cell));
+        const Point start = moved(tick, outward, digit * kNumberDistance);
+        const std::string number = std::to_string(cell);
+        if (!room.claim(start, outward, picture.textSize(number))) continue;
+
         picture.setColour(kBlack);
         picture.drawLine(tick, moved(tick, outward, digit * kTickLength));
-        picture.drawText(moved(tick, outward, digit * kNumberDistance), std::to_string(cell),
-                         scale.anchor, scale.degrees);
+        picture.drawText(start, number, scale.anchor, scale.degrees);
     }
 }
 
@@ -182,9 +209,10 @@ Projection drawAxes(Canvas& picture, const SpacePlot& plot) {
     const Projection project(plot, picture);
     const Position front = with(project.high(), kZ, project.low()[kZ]);
     const Position left = with(front, kY, project.low()[kY]);
-    drawScale(picture, plot, project, {kX, front, plot.xScaleAngle, Anchor::Start});
-    drawScale(picture, plot, project, {kY, front, plot.yScaleAngle, Anchor::End});
-    drawScale(picture, plot, project, {kZ, left, 0, Anchor::End});
+    TakenRoom room;
+    drawScale(picture, plot, project, {kX, front, plot.xScaleAngle, Anchor::Start}, room);
+    drawScale(picture, plot, project, {kZ, left, 0, Anchor::End}, room);
+    drawScale(picture, plot, project, {kY, front, plot.yScaleAngle, Anchor::End}, room);
     return project;
 }
 

@@ -13,6 +13,11 @@ std::string toText(const std::filesystem::path& path) {
     return {text.begin(), text.end()};
 }
 
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(one, other, ignored);
+}
+
 File File::read(const std::filesystem::path& path, std::string_view role) {
     return open(path, role, "rb");
 }

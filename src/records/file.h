@@ -14,6 +14,9 @@ namespace quellborian {
 /// The path in UTF-8, whatever the platform and the locale.
 std::string toText(const std::filesystem::path& path);
 
+/// Whether both names lead to one existing file.
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
 /// An open, unbuffered file that reports every error as a Failure.
 /// `role` says in messages which of the program's files it is: "results file".
 class File {
@@ -39,6 +42,8 @@ public:
 
     /// In bytes; unknown for a pipe or a device.
     [[nodiscard]] std::optional<std::uintmax_t> size() const;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
     /// The role and the path, to stand in a message.
     [[nodiscard]] std::string description() const;

@@ -26,7 +26,7 @@ std::size_t scanNumber(std::string_view text, Number& value) {
     if (error == std::errc{} && std::isfinite(value)) return end - text.data();
 
     if constexpr (std::is_same_v<Number, float>) {
-        double wide = 0;
+        long double wide = 0;
         const std::size_t length = scanNumber(text, wide);
         value = 0;
         if (std::abs(wide) < 1) return length;

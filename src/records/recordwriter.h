@@ -28,6 +28,8 @@ public:
     /// Must end every writer's life: a destructor could not report a failure.
     void close();
 
+    [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
+
 private:
     enum class Item { None, Text, Number };
 

@@ -36,6 +36,10 @@ void openResults(const std::filesystem::path& path) {
     openWriter.emplace(File::rewrite(path, kRole));
 }
 
+bool isOpenResultsFile(const std::filesystem::path& path) {
+    return openWriter && isSameFile(path, openWriter->path());
+}
+
 void flushResults() {
     if (openWriter) openWriter->flush();
 }

@@ -13,6 +13,8 @@ RecordWriter& results();
 /// Closes the results file that is open, and starts `path` afresh in its place.
 void openResults(const std::filesystem::path& path);
 
+bool isOpenResultsFile(const std::filesystem::path& path);
+
 /// Puts every line so far into the file. Due before each wait for the user.
 void flushResults();
 

@@ -12,7 +12,7 @@ constexpr unsigned char kIcon[] = {
 
 }  // namespace
 
-kit::WindowTemplate mainWindow() {
+kit::WindowTemplate windowTemplate() {
     return {
         .caption = "Quellborian",
         .menuBar =

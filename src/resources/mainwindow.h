@@ -5,6 +5,6 @@
 namespace quellborian::resource {
 
 /// The caption, the menu bar and the icon.
-kit::WindowTemplate mainWindow();
+kit::WindowTemplate windowTemplate();
 
 }  // namespace quellborian::resource

@@ -1,7 +1,6 @@
 #include "views/foodmap.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "kit/window.h"
 #include "views/legend.h"
@@ -18,18 +17,17 @@ constexpr kit::Rect LegendBarArea{0.3, 0.1, 0.4, 0.3};
 class ColourScale {
 public:
     explicit ColourScale(const CurrentMap& map) {
-        float Vmin = std::numeric_limits<float>::max();
-        float Vmax = -Vmin;
+        ValueRange range;
         bool holdsFrameValue = false;
         forEachCell(mapCells(map), [&](Cell<2> cell) {
             const float food = map.FoodMap[cell];
             if (food == FrameValue) {
                 holdsFrameValue = true;
             } else {
-                Vmin = std::min(Vmin, food);
-                Vmax = std::max(Vmax, food);
+                range.include(food);
             }
         });
+        const auto [Vmin, Vmax] = range;
         if (Vmax <= Vmin) return;
 
         reciprocal_ = 1.0 / (double{Vmax} - double{Vmin});
@@ -78,7 +76,7 @@ void drawfoodmap() {
     canvas.outlineArea();
 
     drawLegend(LegendArea, LegendBarArea);
-    canvas.outlineArea();
+    canvas.outlineArea();  // the bar, in its last colour
 }
 
 void drawFoodMapIn(const kit::Rect& area) {

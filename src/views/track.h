@@ -8,6 +8,7 @@
 namespace quellborian {
 
 /// Draws the track of a 2-D run through the north-east corners of its cells, as the run goes.
+/// It keeps its area, units and colour current in the canvas, so nothing else may draw meanwhile.
 class Track {
 public:
     /// Draws the map in MapArea, and a circle on the start cell.

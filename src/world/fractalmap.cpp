@@ -1,6 +1,5 @@
 #include "world/fractalmap.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "kit/dialog.h"
@@ -162,12 +161,9 @@ void buildRelief(Grid<float, 2>& grid, const FractalParameters& parameters) {
 
 /// Stretches the values of `points` to span 0 to 1.
 void normalise(Grid<float, 2>& grid, const Box<2>& points) {
-    float ReliefMin = grid[points.lower];
-    float ReliefMax = ReliefMin;
-    forEachCell(points, [&](Cell<2> point) {
-        ReliefMin = std::min(ReliefMin, grid[point]);
-        ReliefMax = std::max(ReliefMax, grid[point]);
-    });
+    ValueRange range;
+    forEachCell(points, [&](Cell<2> point) { range.include(grid[point]); });
+    const auto [ReliefMin, ReliefMax] = range;
 
     const double scale = 1 / (double{ReliefMax} - double{ReliefMin});
     for (float& value : grid.values()) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -150,6 +152,17 @@ private:
     std::vector<Value> values_;
     std::array<std::ptrdiff_t, Rank> strides_{};
     std::ptrdiff_t origin_ = 0;  ///< The place that the cell with every index 0 would have.
+};
+
+/// The smallest and the largest of some values; crossed if there were none.
+struct ValueRange {
+    float min = std::numeric_limits<float>::max();
+    float max = std::numeric_limits<float>::lowest();
+
+    void include(float value) {
+        min = std::min(min, value);
+        max = std::max(max, value);
+    }
 };
 
 }  // namespace quellborian

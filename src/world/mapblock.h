@@ -19,6 +19,8 @@ struct FileChoices {
     std::filesystem::path BitmapFile;
     bool SaveMap = false;   ///< An OutputMapFile has been chosen.
     bool MapSaved = false;  ///< It has been given its one map.
+
+    [[nodiscard]] bool mapFileIsWaiting() const { return SaveMap && !MapSaved; }
 };
 
 /// Numbered as the list of the "Signal Properties" dialog.
@@ -30,8 +32,7 @@ constexpr bool isOn(std::int32_t setting) {
 }
 
 struct SignalSettings {
-    float SignalRange =
-        0;  ///< In cells, 0 to 10; -999 from an empty field, and then nothing smells.
+    float SignalRange = 0;  ///< In cells, 0 to 10; -999 from an empty field: nothing is smelt.
     Decay DecayType{};
     float DecayMean = 0;
     float DecayStdDev = 0;

@@ -42,7 +42,7 @@ Cell<Rank> readExtents(RecordReader& in) {
 
     // A file too short for its extents fails where it ends, before they have cost any memory.
     if (!in.couldHold(Box<Rank>::upTo(size).cellCount() * (Rank + 1))) {
-        for (;;) readCellRecord<Rank>(in);
+        for (;;) readCellRecord<Rank>(in);  // until it throws
     }
     return size;
 }
@@ -64,15 +64,12 @@ std::int32_t importedColour(double food, double Vmin, double Vmax) {
 }
 
 void colourImportedVolume(CurrentMap& map) {
-    float Vmin = std::numeric_limits<float>::max();
-    float Vmax = -Vmin;
+    ValueRange positive;
     for (const float food : map.FoodVolume.values()) {
-        if (food <= 0) continue;
-        Vmin = std::min(Vmin, food);
-        Vmax = std::max(Vmax, food);
+        if (food > 0) positive.include(food);
     }
     forEachCell(volumeCells(map), [&](Cell<3> cell) {
-        map.ICOLR[cell] = importedColour(double{map.FoodVolume[cell]}, double{Vmin}, double{Vmax});
+        map.ICOLR[cell] = importedColour(map.FoodVolume[cell], positive.min, positive.max);
     });
 }
 
@@ -96,7 +93,7 @@ void reserveOutputMapFile(const std::filesystem::path& path) {
 
 void saveNewMap() {
     FileChoices& files = mapblock.files;
-    if (!files.SaveMap || files.MapSaved) return;
+    if (!files.mapFileIsWaiting()) return;
 
     const CurrentMap& map = mapblock.map;
     RecordWriter out(File::rewrite(files.OutputMapFile, kOutputRole));

@@ -18,6 +18,9 @@ await() {
 # start_desktop WIDTHxHEIGHT: a screen with a window manager. Leaves its files in the current folder.
 start_desktop() {
     export HOME=$PWD XDG_CONFIG_HOME=$PWD/.config XDG_RUNTIME_DIR=$PWD QT_QPA_PLATFORM=xcb
+    # Nothing of the developer's own desktop may reach the program.
+    export DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8
+    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>.display 2>.xvfb.log &
     await grep -q '^[0-9]' .display
     DISPLAY=:$(<.display)

@@ -48,6 +48,8 @@ echo "A results file, a saved map and its import"
 menu "Results File"
 answer "Output file" Return
 menu "Save Map File"
+choose_file "Output map file" mistyped/clumps.txt
+answer "Quellborian" Return
 choose_file "Output map file" clumps.txt
 menu "Random Clumps"
 answer "Random Map Properties" =40 Tab =60 Return
@@ -71,8 +73,12 @@ check has_lines output.txt '^ Decay Type = Uniform' 1
 save_image graph.png
 check has_colour "$curve" graph.png "${whole[@]}"
 
-echo "A single run, saved in all three formats"
-single_run
+echo "A single run, saved in all three formats; minimising at its dialog does not erase it"
+menu "Single Run"
+answer "Starting Position"
+xdotool windowminimize --sync "$main_window" windowactivate "$main_window"
+answer "Starting Position" Return
+answer "Start Location" Return
 await has_lines output.txt '^ Total Steps = ' 1
 check test "$(grep -A 1 Beginning output.txt | grep -c ' 31 21 ')" = 1
 for format in bmp png pcx; do save_image "run.$format"; done

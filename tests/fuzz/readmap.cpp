@@ -15,12 +15,16 @@ using namespace quellborian::resource;
 
 namespace {
 
-constexpr std::size_t kLargestAllocation = std::size_t{16} << 20;
+thread_local std::size_t largestAllocation = SIZE_MAX;
 
 /// Runs the script, and gives whether the program would have gone on.
 bool survives(Script script) {
     script.insert(script.begin(), {menu(kResultsFileCommand), pick("results.txt")});
-    return runScript(script).exitCode == 0;
+    // A file of a few bytes may rightly ask for gigabytes of frame: make that a storage failure.
+    largestAllocation = std::size_t{1} << 20;
+    const int exitCode = runScript(script).exitCode;
+    largestAllocation = SIZE_MAX;
+    return exitCode == 0;
 }
 
 void walk(const Entries& signal) {
@@ -38,9 +42,8 @@ void walk(const Entries& signal) {
 
 }  // namespace
 
-// A file of a few bytes may rightly ask for gigabytes of frame: here that is a storage failure.
 void* operator new(std::size_t bytes) {
-    void* const block = bytes <= kLargestAllocation ? std::malloc(bytes) : nullptr;
+    void* const block = bytes <= largestAllocation ? std::malloc(bytes) : nullptr;
     if (block == nullptr) throw std::bad_alloc();
     return block;
 }
@@ -49,9 +52,14 @@ void operator delete(void* block) noexcept {
     std::free(block);
 }
 
-/// The libraries' own allocations reach the sanitizer's operators, and then the ones above.
+/// The other forms of new and delete stay the sanitizer's, and so cannot match the two above.
 extern "C" const char* __asan_default_options() {
     return "alloc_dealloc_mismatch=0";
+}
+
+/// The window is never closed, so its fonts are never released.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -80,7 +80,7 @@ Outcome runScript(const Script& script) {
 kit::Window openOffscreenWindow() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);  // It lists what it cannot show.
-    return kit::Window(resource::mainWindow());
+    return kit::Window(resource::windowTemplate());
 }
 
 void restartProgram(int width, int height) {

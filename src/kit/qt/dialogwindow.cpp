@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "kit/qt/convert.h"
@@ -16,12 +17,19 @@
 namespace quellborian::kit {
 namespace {
 
-constexpr double kSmallestPointSize = 8;
+constexpr double kUsualPointSize = 8;
+constexpr double kSmallestPointSize = 5;
+constexpr double kUnitsPerLine = 8;
 
-/// A dialog unit grows with the font, so the same layout serves a desktop with larger text.
-QFont dialogFont(Typeface typeface) {
-    QFont font = toQFont(typeface);
-    font.setPointSizeF(std::max(kSmallestPointSize, QApplication::font().pointSizeF()));
+/// A dialog unit follows the font, which grows with the desktop's as far as the screen allows.
+QFont dialogFont(const DialogTemplate& layout, const QScreen& screen) {
+    const double lines = layout.height / kUnitsPerLine + 3;  // with the window's frame
+    QFont font = toQFont(layout.typeface);
+    font.setPointSizeF(std::max(kUsualPointSize, QApplication::font().pointSizeF()));
+    while (font.pointSizeF() > kSmallestPointSize &&
+           lines * QFontMetrics(font).height() > screen.availableSize().height()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
     return font;
 }
 
@@ -84,7 +92,7 @@ protected:
 DialogWindow::DialogWindow(Dialog& values, QWidget* parent) : QDialog(parent), values_(values) {
     const DialogTemplate& layout = values.layout();
     setWindowTitle(toQString(layout.caption));
-    setFont(dialogFont(layout.typeface));
+    setFont(dialogFont(layout, *screen()));
 
     // A narrow dialog gets margins, so that the desktop does not cut its caption short.
     const QSize size = toPixels({0, 0, layout.width, layout.height}).size();
@@ -180,7 +188,7 @@ QWidget* DialogWindow::makeClosingButton(const Control& control) {
 }
 
 QRect DialogWindow::toPixels(const Place& place) const {
-    const double unit = fontMetrics().height() / 8.0;
+    const double unit = fontMetrics().height() / kUnitsPerLine;
     return QRectF(place.x * unit, place.y * unit, place.width * unit, place.height * unit).toRect();
 }
 

@@ -106,9 +106,18 @@ std::optional<std::filesystem::path> MainWindow::chooseFile(const FileRequest& r
     chooser.setDirectory(startFolder(request));
     chooser.selectFile(toQString(toText(request.proposedName)));
 
-    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
-    paintWindows();
-    return toPath(chooser.selectedFiles().value(0));
+    while (chooser.exec() == QDialog::Accepted) {
+        const QString name = chooser.selectedFiles().value(0);
+        // Qt's own dialog lets a mistyped folder pass.
+        if (QFileInfo(name).dir().exists()) {
+            paintWindows();
+            return toPath(name);
+        }
+        tell(Severity::Warning, "The folder of \"" + name.toStdString() + "\" does not exist.");
+        chooser.setDirectory(startFolder(request));
+        chooser.selectFile(QFileInfo(name).fileName());
+    }
+    return std::nullopt;
 }
 
 void MainWindow::tell(Severity severity, std::string_view message) {
@@ -122,7 +131,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* /*event*/) {
-    post({Event::Kind::Expose});
+    // The repaint would come after the dialog's command, and wipe out what that has drawn.
+    if (QApplication::activeModalWidget() == nullptr) post({Event::Kind::Expose});
 }
 
 void MainWindow::addMenuBarEntry(const MenuBarEntry& entry) {
