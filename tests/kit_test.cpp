@@ -68,12 +68,16 @@ TEST_F(Kit, OkIsRefusedOutsideTheRangeAndCancelPutsTheValueBack) {
     EXPECT_EQ(kit::dialog(kBatchDialog).integer(kRunCountField), 1);
 }
 
-TEST_F(Kit, EveryLabelFitsItsPlace) {
+TEST_F(Kit, NoLabelRunsIntoAnotherControl) {
     for (int number = kSignalDialog; number <= kBatchDialog; ++number) {
         showDialog(number, [](QWidget& window) {
             for (const QLabel* label : window.findChildren<QLabel*>()) {
-                EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                    << label->text().toStdString();
+                for (const QWidget* other :
+                     window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other == label || other->inherits("QGroupBox")) continue;
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                        << label->text().toStdString();
+                }
             }
             window.close();
         });

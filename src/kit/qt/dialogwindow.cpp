@@ -145,6 +145,8 @@ QWidget* DialogWindow::makeLabel(const Control& control) {
     auto* const label = new QLabel(toQString(control.text), this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    // Some fonts set their lines a pixel further apart than their height.
+    label->setMinimumHeight(label->heightForWidth(toPixels(control.place).width()));
     return label;
 }
 
