@@ -35,10 +35,14 @@ kit::Pixel pixelAt(double x, double y) {
     return pixel(pixelsOf({x, y, x, y}).lower);
 }
 
-int countPixels(const kit::Rect& area, kit::Pixel colour) {
+int countPixels(const kit::Rect& area, const std::function<bool(kit::Pixel)>& test) {
     int count = 0;
-    forEachCell(pixelsOf(area), [&](Cell<2> place) { count += pixel(place) == colour ? 1 : 0; });
+    forEachCell(pixelsOf(area), [&](Cell<2> place) { count += test(pixel(place)) ? 1 : 0; });
     return count;
+}
+
+int countPixels(const kit::Rect& area, kit::Pixel colour) {
+    return countPixels(area, [=](kit::Pixel found) { return found == colour; });
 }
 
 bool isBlank(const kit::Rect& area) {

@@ -41,7 +41,8 @@ std::vector<Value> valuesOf(const Grid<Value, Rank>& grid, const Box<Rank>& cell
 /// The pixel at fractions of the window, y from the bottom.
 kit::Pixel pixelAt(double x, double y);
 
-/// How many pixels of a part of the window have that colour.
+/// How many pixels of a part of the window pass the test, or have that colour.
+int countPixels(const kit::Rect& area, const std::function<bool(kit::Pixel)>& test);
 int countPixels(const kit::Rect& area, kit::Pixel colour);
 
 bool isBlank(const kit::Rect& area = kit::kWholeWindow);

@@ -10,6 +10,11 @@ constexpr kit::Pixel kBlackPixel = kPalette[kit::kBlack];
 constexpr kit::Rect kVolumePlot{0.05, 0.3, 0.47, 1};
 constexpr kit::Rect kTrackPlot{0.52, 0.3, 0.94, 1};
 
+/// Part of a thin black line, which is smoothed; the axes are never this dark in green.
+bool isDark(kit::Pixel pixel) {
+    return (pixel >> 8 & 0xFF) < 140;
+}
+
 class Views : public Program {};
 
 TEST_F(Views, AMapsColoursFollowItsFood) {
@@ -104,6 +109,25 @@ TEST_F(Views, TheCutAwayOctantFacesTheViewer) {
     import <3>({10, 10, 10}, {{{1, 1, 1}, 1}, { {8, 8, 4}, 3 }}, 2);
     play({expose()});
     EXPECT_GT(countPixels(kVolumePlot, kPalette[255]), 100) << "a cell of the octant's floor";
+}
+
+TEST_F(Views, ATrackPassesWhereItsCellsStandInTheVolumeView) {
+    // The only cube lies on the way from (3, 4, 2) by (2, 3, 3) to (1, 2, 4).
+    import <3>({20, 20, 20}, {{{2, 3, 3}, 2}, { {1, 2, 4}, 1 }});
+    map.ICOLR(1, 2, 4) = kNotDrawn;
+    runFrom<3>({3, 4, 2});
+
+    constexpr double kTile = 0.005;
+    constexpr double kShift = kTrackPlot.left - kVolumePlot.left;
+    int tilesWithCubeAndTrack = 0;
+    forEachCell(Box<2>{{30, 80}, {80, 190}}, [&](Cell<2> tile) {
+        const double x = tile[0] * kTile;
+        const double y = tile[1] * kTile;
+        if (countPixels({x, y, x + kTile, y + kTile}, kPalette[255]) == 0) return;
+        const kit::Rect beside{x + kShift, y, x + kShift + kTile, y + kTile};
+        if (countPixels(beside, isDark) > 0) ++tilesWithCubeAndTrack;
+    });
+    EXPECT_GT(tilesWithCubeAndTrack, 0);
 }
 
 TEST_F(Views, VolumesOfEveryShapeAndTheirTracksStayWithinTheirPlots) {

@@ -23,8 +23,9 @@ auto findFood(const Grid<float, 2>& food, const Box<2>& cells) {
     const std::ptrdiff_t width = cells.extent(0);
     for (int y = cells.upper[1]; y >= cells.lower[1]; --y) {
         const float* const row = &food(cells.lower[0], y);
-        for (std::ptrdiff_t n = 0; n < width; ++n)
+        for (std::ptrdiff_t n = 0; n < width; ++n) {
             columns[n] = 2 * columns[n] + (row[n] != 0 ? 1 : 0);
+        }
     }
     return columns;
 }
@@ -35,10 +36,10 @@ Sums sumSignals(const Grid<float, 2>& food, const Box<2>& cells, const SmellSten
     const auto withFood = findFood(food, cells);
     Sums sums{};
     for (int column = 0; column < cells.extent(0); ++column) {
-        for (auto rows = withFood[column] & stencil.smeltRows[column]; rows != 0;
-             rows &= rows - 1) {
+        const std::uint32_t sources = withFood[column] & stencil.smeltRows[column];
+        for (std::uint32_t rows = sources; rows != 0; rows &= rows - 1) {
             const int row = std::countr_zero(rows);
-            const double amount = double{food(cells.lower[0] + column, cells.lower[1] + row)};
+            const double amount = food(cells.lower[0] + column, cells.lower[1] + row);
             const auto& weights = stencil.weights(column - stencil.reach, row - stencil.reach);
             for (std::size_t n = 0; n < sums.size(); ++n) {
                 // Rounded after every term: near-ties between neighbours decide the track,

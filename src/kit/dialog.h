@@ -28,8 +28,7 @@ enum class ControlKind {
     ProgressBar,
 };
 
-/// In dialog units, from the top left: about a quarter of a letter across, an eighth of a line
-/// down.
+/// From the top left, in dialog units: an eighth of the height of the dialog's font.
 struct Place {
     int x;
     int y;

@@ -17,8 +17,7 @@ constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr int kZ = 2;
 
-// The gap between the cells and the walls, which keeps the graticules in sight behind a solid
-// block.
+// A gap between the cells and the walls keeps the graticules in sight behind a solid block.
 constexpr double kWallGapPerCell = 0.06;
 constexpr double kLeastWallGap = 0.5;
 

@@ -10,8 +10,7 @@ namespace {
 constexpr double kLineWidth = 2;
 constexpr double kStartRadius = 6;
 
-// A few milliseconds' worth. A shorter run is shown only when complete, so a batch does not
-// flicker.
+// A few milliseconds' worth. A shorter run shows only when complete, so a batch does not flicker.
 constexpr std::size_t kPointsPerStretch = 2048;
 
 kit::Point pointOf(const Cell<2>& cell) {

@@ -61,7 +61,7 @@ choose_file "Input Map file" clumps.txt
 await has_lines output.txt "^ Input map = $folder/clumps.txt" 1
 
 echo "A resize draws the map"
-check on_screen is_blank 1 10 98 80
+await on_screen is_blank 1 10 98 80
 xdotool windowsize "$main_window" 1001 601
 await on_screen is_colourful 1 10 45 40
 
@@ -128,6 +128,8 @@ choose_file "Input Map file" again.txt
 menu "Multiple Runs"
 answer "Multiple Runs Setup" =2000000000 Return
 await on_screen is_colourful 55 55 40 35
+kill -STOP "$program" # First, since a kill alone could land in the middle of a write.
+await grep -q '^State:.*stopped' "/proc/$program/status"
 kill -KILL "$program"
 wait "$program" 2>/dev/null || true
 check test "$(cksum <clumps.txt)" != "$(cksum <again.txt)"
