@@ -163,5 +163,25 @@ TEST_F(Run2d, ARunThatWouldNeverEndIsTrappedAtItsFirstRepetition) {
     EXPECT_FALSE(isBlank({0.6, 0.1, 0.9, 0.4})) << "the eaten map";
 }
 
+TEST_F(Run2d, ComingBackAfterEatingIsNoTrap) {
+    setUniform("5");
+    int trapped = 0;
+    for (std::uint64_t seed = 0; seed < 100; ++seed) {
+        Random::fixSeed(seed);
+        play({menu(kClumpsCommand), ok(kMapSizeDialog, {{kRowsField, "40"}, {kColumnsField, "40"}}),
+              ok(kCutoffDialog)});
+        const Lines lines = runFrom<2>({20, 20});
+        const std::string& beforeEnd = lines.at(lines.size() - 2);
+        if (!beforeEnd.starts_with(" Trapped!")) continue;
+
+        ++trapped;
+        const std::string cell = beforeEnd.substr(beforeEnd.find('!') + 1);
+        const std::string total = lines.back().substr(lines.back().rfind(' '));
+        EXPECT_THAT(lines, testing::Contains(" Smell!" + cell + " Orientation = " +
+                                             std::string(name(forager.Orientation)) + total));
+    }
+    EXPECT_GT(trapped, 10);
+}
+
 }  // namespace
 }  // namespace quellborian

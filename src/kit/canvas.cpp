@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "kit/qt/convert.h"
@@ -27,7 +26,7 @@ QFont drawingFont(Typeface typeface, int pixelSize) {
 
 /// Rounding to the nearest edge gives two neighbours the same one, so they meet without a seam.
 int nearestEdge(double position, int limit) {
-    return static_cast<int>(std::lround(std::clamp(position, 0.0, static_cast<double>(limit))));
+    return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(limit)) + 0.5);
 }
 
 }  // namespace
