@@ -169,11 +169,11 @@ private:
 TEST_F(Faults, ThousandsOfRandomCommandsLeaveTheStateSound) {
     writeFile("map.txt", "2\n1 1\n1 1 0.5");
     writeFile("other.txt", "5");
-    // Many short sessions, since a switch once pressed would rule out sensing for good.
-    for (std::uint64_t session = 0; session < 60; ++session) {
-        SCOPED_TRACE(session);
+    // Many short rounds, since a switch once pressed would rule out sensing for good.
+    for (std::uint64_t round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
         restartProgram(320, 200);
-        Monkey monkey(session, 100);
+        Monkey monkey(round, 100);
         kit::replaceUser(&monkey);
         EXPECT_EQ(runEventLoop(), 0);
         kit::replaceUser(nullptr);

@@ -138,9 +138,9 @@ public:
     /// Takes the room for a text of `size` that runs from `start` along `heading`, if it is free.
     bool claim(Point start, Point heading, Size size) {
         std::vector<Point> centres;  // of circles as high as the text, which cover it
-        const double radius = size.height / 2;
-        for (double along = radius / 2; along < size.width; along += radius) {
-            centres.push_back(moved(start, heading, along));
+        const double radius = std::max(size.height / 2, 1.0);
+        for (int n = 0; (n + 0.5) * radius < size.width; ++n) {
+            centres.push_back(moved(start, heading, (n + 0.5) * radius));
         }
         for (const Point wanted : centres) {
             const auto touches = [&](Point taken) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A researcher's session with the real program in a real window. Usage: session.sh PROGRAM
+# A researcher's work with the real program in a real window. Usage: workflow.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 
