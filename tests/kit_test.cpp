@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -52,20 +53,61 @@ TEST_F(Kit, ADialogIsWorkedFromTheKeyboardAndKeepsItsValues) {
     EXPECT_EQ(dialog.integer(kDistanceSwitch), -999);
 }
 
-TEST_F(Kit, OkIsRefusedOutsideTheRangeAndCancelPutsTheValueBack) {
-    QString reason;
-    EXPECT_FALSE(showDialog(kBatchDialog, [&](QWidget& window) {
-        type(window, "2147483648");
-        QTimer::singleShot(0, [&] {
-            auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            reason = box->text();
-            box->accept();
-        });
-        press(window, {Qt::Key_Return, Qt::Key_Escape});
-    }));
-    EXPECT_EQ(reason.toStdString(), "\"Number of Runs\" must be a number from 1 to 2147483647.");
-    EXPECT_EQ(kit::dialog(kBatchDialog).integer(kRunCountField), 1);
+TEST_F(Kit, OkIsRefusedForWhatAFieldDoesNotTakeAndCancelPutsTheValueBack) {
+    const std::string runs = R"("Number of Runs" must be a whole number from 1 to 2147483647.)";
+    const std::string columns = R"("Columns" must be a whole number up to 2147483647.)";
+    const std::string point = ", with a decimal point before any decimals.";
+    const std::string cutoff = R"("Cutoff" must be a number from 0 to 1)" + point;
+    const std::string range = R"("Maximum Signal Range" must be a number from 0 to 10)" + point;
+    const std::vector<std::tuple<int, int, const char*, std::string>> cases{
+        {kBatchDialog, kRunCountField, "0", runs},
+        {kBatchDialog, kRunCountField, "1.000", runs},
+        {kMapSizeDialog, kColumnsField, "2147483648", columns},
+        {kMapSizeDialog, kColumnsField, "1e3", columns},
+        {kCutoffDialog, kCutoffField, "0.0.5", cutoff},
+        {kCutoffDialog, kCutoffField, "nan", cutoff},
+        {kSignalDialog, kSignalRangeField, "7,5", range},
+        {kSignalDialog, kSignalRangeField, "10.01", range},
+    };
+    for (const auto& [number, field, typed, expected] : cases) {
+        const std::string before = kit::dialog(number).text(field);
+        std::string reason;
+        EXPECT_FALSE(showDialog(number, [&, text = typed](QWidget& window) {
+            type(window, text);
+            QTimer::singleShot(0, &window, [&] {
+                auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                reason = box->text().toStdString();
+                box->accept();
+            });
+            press(window, {Qt::Key_Return, Qt::Key_Escape});
+        }));
+        EXPECT_EQ(reason, expected) << typed;
+        EXPECT_EQ(kit::dialog(number).text(field), before);
+    }
+}
+
+TEST_F(Kit, TheEndOfARangeIsWithinIt) {
+    kit::Dialog& dialog = kit::dialog(kSignalDialog);
+    dialog.setText(kMeanField, "3.4028E+38");
+    EXPECT_FALSE(dialog.refusal());
+    dialog.setText(kMeanField, "3.40281E+38");
+    EXPECT_TRUE(dialog.refusal());
+}
+
+TEST_F(Kit, TheHighlightedItemOfAListIsItsValue) {
+    showDialog(kSignalDialog, [](QWidget& window) {
+        const auto* const list = window.findChild<QListWidget*>();
+        const QPoint belowTheItems = list->viewport()->rect().bottomLeft();
+        const QPoint onAnItem = list->visualItemRect(list->item(3)).center();
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, belowTheItems);
+        QTest::mouseMove(list->viewport(), onAnItem);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, onAnItem);
+        EXPECT_THAT(
+            list->selectedItems(),
+            ElementsAre(list->item(kit::dialog(kSignalDialog).integer(kDecayTypeList) - 1)));
+        window.close();
+    });
 }
 
 TEST_F(Kit, NoLabelRunsIntoAnotherControl) {
@@ -97,7 +139,8 @@ TEST_F(Kit, ThePaletteHasItsSixteenRamps) {
 
 TEST_F(Kit, TheEndOfAnImagesNameChoosesItsFormat) {
     const std::map<std::string, std::string> signatures{
-        {"a.bmp", "BM"}, {"a.BmP", "BM"}, {"a.PNG", "\x89PNG"}, {"a.jpg", "\n\5"}, {"png", "\n\5"}};
+        {"a.bmp", "BM"},        {"a.BmP", "BM"},   {"a.PNG", "\x89PNG"},
+        {"b.png  ", "\x89PNG"}, {"a.jpg", "\n\5"}, {"png", "\n\5"}};
     for (const auto& [name, signature] : signatures) {
         kit::saveImage(kit::canvas(), name);
         EXPECT_TRUE(readFile(name).starts_with(signature)) << name;

@@ -19,9 +19,28 @@ std::string shortestText(double number) {
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
-bool isOutside(std::string_view text, const Range& range) {
-    const auto value = parseNumber<long double>(text);
-    return value && (*value < range.lowest || *value > range.highest);
+template <typename Number>
+bool isWithin(std::string_view text, const std::optional<Range>& range) {
+    const auto value = parseNumber<Number>(text);
+    return value && (!range || (*value >= range->lowest && *value <= range->highest));
+}
+
+bool takes(const Control& control, std::string_view text) {
+    if (text.empty()) return true;
+    switch (control.kind) {
+        case ControlKind::IntegerSpin: return isWithin<std::int32_t>(text, control.range);
+        case ControlKind::RealSpin:
+        case ControlKind::RealEdit: return isWithin<double>(text, control.range);
+        default: return true;
+    }
+}
+
+std::string whatItTakes(const Control& field) {
+    const std::string range = field.range ? "from " + shortestText(field.range->lowest) + " to " +
+                                                shortestText(field.range->highest)
+                                          : "up to 2147483647";
+    if (field.kind == ControlKind::IntegerSpin) return "a whole number " + range;
+    return "a number " + range + ", with a decimal point before any decimals";
 }
 
 }  // namespace
@@ -65,13 +84,12 @@ void Dialog::setText(int field, std::string text) {
 
 std::optional<Refusal> Dialog::refusal() const {
     for (const Control& field : layout_.controls) {
-        if (!field.range || !isOutside(text(field.number), *field.range)) continue;
+        if (takes(field, text(field.number))) continue;
 
         std::string_view name = layout_.control(field.label).text;
         name = name.substr(0, name.find(" ="));
-        return Refusal{field.number, '"' + std::string(name) + "\" must be a number from " +
-                                         shortestText(field.range->lowest) + " to " +
-                                         shortestText(field.range->highest) + '.'};
+        return Refusal{field.number,
+                       '"' + std::string(name) + "\" must be " + whatItTakes(field) + '.'};
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 
 namespace quellborian::kit {
 
-/// What an empty or unreadable field reads as, and a switch that has not been pressed.
+/// What an empty field reads as, and a switch that has not been pressed.
 inline constexpr std::int32_t kUnset = -999;
 inline constexpr float kUnsetReal = kUnset;
 
@@ -46,9 +46,9 @@ struct Control {
     ControlKind kind;
     int number;
     Place place;
-    std::string_view text{};  ///< Its caption, or else its initial value.
-    int label = 0;            ///< The number of the label that names a field.
-    std::optional<Range> range{};
+    std::string_view text{};       ///< Its caption, or else its initial value.
+    int label = 0;                 ///< The number of the label that names a field.
+    std::optional<Range> range{};  ///< Only a field for integers may go without.
     std::vector<std::string_view> items{};
 };
 
@@ -74,7 +74,7 @@ class Dialog {
 public:
     explicit Dialog(DialogTemplate layout);
 
-    /// Waits for the user; true after OK. A field left outside its range gets its old value back.
+    /// Waits for the user; true after OK. A field that OK would refuse gets its old value back.
     [[nodiscard]] bool show();
 
     [[nodiscard]] std::int32_t integer(int field) const;
@@ -85,7 +85,7 @@ public:
     [[nodiscard]] const std::string& text(int field) const { return texts_.at(field); }
     void setText(int field, std::string text);
 
-    /// Set while a field holds a number outside its range.
+    /// Set while a field is neither empty nor a number of its kind within its range.
     [[nodiscard]] std::optional<Refusal> refusal() const;
 
     [[nodiscard]] const DialogTemplate& layout() const { return layout_; }

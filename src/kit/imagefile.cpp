@@ -69,7 +69,8 @@ std::string encodePcx(const Canvas& canvas) {
     return pcx;
 }
 
-std::string encode(const Canvas& canvas, const QString& name) {
+std::string encode(const Canvas& canvas, QString name) {
+    while (name.endsWith(' ')) name.chop(1);
     if (name.endsWith(".bmp", Qt::CaseInsensitive)) return encodeWithQt(canvas, "BMP");
     if (name.endsWith(".png", Qt::CaseInsensitive)) return encodeWithQt(canvas, "PNG");
     return encodePcx(canvas);

@@ -146,7 +146,13 @@ wait "$program" || status=$?
 check test "$status" = 1
 check has_lines quellborian-results-2.txt '^ Input map = ' 1
 
+echo "Enter on a switch is OK, even where the desktop has it press buttons"
+QT_QPA_PLATFORMTHEME=gnome start_program "$executable"
+menu "Signal Properties"
+answer "Signal Properties" shift+Tab Return
+await has_lines quellborian-results-3.txt '^ No' 5
+
 echo "The close box ends it well"
-start_program "$executable"
+await main_has_focus
 xdotool key alt+F4
 check wait "$program"

@@ -26,7 +26,7 @@ public:
         const auto& answer = take<DialogAnswer>(dialog.layout().caption);
         if (answer.dialog != dialog.layout().number) fail(dialog.layout().caption);
         for (const auto& [field, text] : answer.entries) dialog.setText(field, text);
-        if (answer.confirmed && dialog.refusal()) fail("a value within range");
+        if (answer.confirmed && dialog.refusal()) fail("a value that its field takes");
         return answer.confirmed;
     }
 

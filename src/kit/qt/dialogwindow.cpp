@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,12 @@ public:
 
 protected:
     void nextCheckState() override { press(); }
+
+    /// Enter is left to the dialog, though some desktops have it press the button in focus.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+        QPushButton::keyPressEvent(event);
+    }
 };
 
 /// Its frame runs through its title, which is where the layouts leave room for it.
@@ -74,7 +81,7 @@ public:
     }
 };
 
-/// A list in which one item is always selected.
+/// A list in which one item is always selected, and is the current one.
 class ChoiceList : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -84,6 +91,11 @@ protected:
                                                          const QEvent* /*event*/) const override {
         return index.isValid() ? QItemSelectionModel::ClearAndSelect
                                : QItemSelectionModel::NoUpdate;
+    }
+
+    void selectionChanged(const QItemSelection& now, const QItemSelection& before) override {
+        QListWidget::selectionChanged(now, before);
+        if (!now.isEmpty()) setCurrentIndex(now.indexes().first());
     }
 };
 

@@ -14,7 +14,7 @@ class DialogWindow : public QDialog {
 public:
     DialogWindow(Dialog& values, QWidget* parent);
 
-    /// Closes the dialog, unless a field is outside its range: then it says so.
+    /// Closes the dialog, unless a field's text is refused: then it says so.
     void accept() override;
 
 private:
