@@ -31,6 +31,10 @@ Lines linesOf(const std::string& text) {
     return lines;
 }
 
+std::vector<kit::Pixel> picture() {
+    return {kit::canvas().pixels().begin(), kit::canvas().pixels().end()};
+}
+
 kit::Pixel pixelAt(double x, double y) {
     return pixel(pixelsOf({x, y, x, y}).lower);
 }

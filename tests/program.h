@@ -38,6 +38,9 @@ std::vector<Value> valuesOf(const Grid<Value, Rank>& grid, const Box<Rank>& cell
     return values;
 }
 
+/// A copy of the window's pixels.
+std::vector<kit::Pixel> picture();
+
 /// The pixel at fractions of the window, y from the bottom.
 kit::Pixel pixelAt(double x, double y);
 

@@ -89,6 +89,22 @@ TEST_F(Views, TheGraphTakesTheWholeWindowAndItsCurveMayPassTheAxisEnd) {
     EXPECT_TRUE(isBlank({0.11, 0.11, 0.89, 0.89}));
 }
 
+TEST_F(Views, WithoutAMapThePictureOutlastsASmallerWindow) {
+    setSignal({});
+    const std::vector<kit::Pixel> graph = picture();
+    const auto shrinkAndGrow = [width = kit::canvas().width(), height = kit::canvas().height()] {
+        kit::canvas().resize(width / 2, height * 2, 1);
+        kit::canvas().resize(width / 3, height / 3, 1);
+        kit::canvas().resize(width, height, 1);
+    };
+    shrinkAndGrow();
+    EXPECT_TRUE(picture() == graph);
+
+    play({menu(kSingleRunCommand)});
+    shrinkAndGrow();
+    EXPECT_TRUE(isBlank()) << "what was cleared came back";
+}
+
 TEST_F(Views, NearCubesHideFarOnesAndHolesShowThem) {
     // A block of colour 31 with a cube of colour 95 in the middle of its top, one layer down.
     const auto visibleOfInnerCube = [](int lid) {

@@ -69,8 +69,10 @@ void Canvas::resize(int width, int height, double density) {
     if (width == width_ && height == height_) return;
 
     std::vector<Pixel> resized(static_cast<std::size_t>(width) * height, kPalette[kWhite]);
-    for (int y = 0; y < std::min(height, height_); ++y) {
-        std::copy_n(row(y), std::min(width, width_), &resized[static_cast<std::size_t>(y) * width]);
+    if (!asDrawn_) asDrawn_ = {pixels_, width_, height_};
+    for (std::ptrdiff_t y = 0; y < std::min(height, asDrawn_->height); ++y) {
+        std::copy_n(&asDrawn_->pixels[y * asDrawn_->width], std::min(width, asDrawn_->width),
+                    &resized[y * width]);
     }
     painter_ = std::make_unique<Painter>(resized.data(), width, height);
     pixels_ = std::move(resized);
@@ -95,6 +97,7 @@ Size Canvas::textSize(std::string_view text) const {
 }
 
 void Canvas::clear() {
+    asDrawn_.reset();
     std::fill(pixels_.begin(), pixels_.end(), kPalette[kWhite]);
 }
 

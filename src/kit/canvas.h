@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,9 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    /// Keeps the upper left of the picture. `density` is 2 on a screen with twice the pixels.
+    /// Keeps the upper left of the picture, and brings back what an earlier resize has cut off.
+    /// A new picture must then begin with clear(). `density` is 2 on a screen with twice the
+    /// pixels.
     void resize(int width, int height, double density);
 
     [[nodiscard]] int width() const { return width_; }
@@ -103,6 +106,12 @@ public:
 private:
     struct Painter;
 
+    struct Picture {
+        std::vector<Pixel> pixels;
+        int width;
+        int height;
+    };
+
     [[nodiscard]] double pixelX(double x) const;
     [[nodiscard]] double pixelY(double y) const;
     [[nodiscard]] int columnEdge(double x) const;
@@ -116,6 +125,7 @@ private:
     double density_ = 1;
     std::vector<Pixel> pixels_;
     std::unique_ptr<Painter> painter_;
+    std::optional<Picture> asDrawn_;  ///< Before the first resize since clear().
 
     Rect area_ = kWholeWindow;
     Rect units_;
