@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QProgressBar>
 #include <cmath>
 #include <iomanip>
 #include <set>
@@ -145,6 +147,21 @@ TEST_F(Generators, AFractalsRoughnessFollowsH) {
         EXPECT_GT(measured, rougher + 0.1);
         rougher = measured;
     }
+}
+
+TEST_F(Generators, PleaseWaitIsUpBeforeAFractalsMemoryIsTaken) {
+    struct Watcher : QObject {
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Paint && qobject_cast<QProgressBar*>(object) != nullptr) {
+                sizesSeen.push_back(mapblock.map.SizeX);
+            }
+            return false;
+        }
+        std::vector<int> sizesSeen;
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    makeFractal("0.7", 16);
+    EXPECT_EQ(watcher.sizesSeen.at(0), 0);
 }
 
 TEST_F(Generators, AClumpedFractalLosesTheCellsUpToTheCutoff) {

@@ -149,10 +149,12 @@ private:
     int HalfStep;
 };
 
-void buildRelief(Grid<float, 2>& grid, const FractalParameters& parameters) {
-    const int MaxLevel = stageCount(parameters.GridSize);
+void replaceMapByRelief(CurrentMap& map, const FractalParameters& parameters) {
+    const int N = parameters.GridSize;
+    const int MaxLevel = stageCount(N);
     kit::ProgressDialog progress(resource::dialogTemplate(resource::kProgressDialog), MaxLevel);
-    Relief relief(grid, parameters.GridSize, parameters.HValue);
+    replaceFoodMap(map, {N, N}, "new fractal map", -1);  // Seconds, for a large one.
+    Relief relief(map.FoodMap, N, parameters.HValue);
     for (int stage = 1; stage <= MaxLevel; ++stage) {
         relief.subdivide();
         progress.advanceTo(stage);
@@ -181,12 +183,10 @@ void fractalmap() {
     CurrentMap& map = mapblock.map;
     const auto parameters = askParameters(map.FractalType);
     if (!parameters) return;
-    const int N = parameters->GridSize;
 
     kit::canvas().clear();
-    replaceFoodMap(map, {N, N}, "new fractal map", -1);
-    buildRelief(map.FoodMap, *parameters);
-    normalise(map.FoodMap, Box<2>::cube(0, N));
+    replaceMapByRelief(map, *parameters);
+    normalise(map.FoodMap, Box<2>::cube(0, parameters->GridSize));
     if (parameters->Cutoff) clump(map.FoodMap, *parameters->Cutoff);
     finishFoodMap(map);
     saveNewMap();
