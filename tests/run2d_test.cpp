@@ -41,6 +41,12 @@ TEST_F(Run2d, StraightOnGoesSouthAndWinsOverWalking) {
     EXPECT_THAT(position(), ElementsAre(2, 0));
 }
 
+TEST_F(Run2d, ABlindStepEndsOnAnyFoodBelowZero) {
+    import <2>({1, 4}, {{ {1, 2}, -0.5F }}, 1);
+    setSignal({{kStraightOnSwitch, "1"}});
+    EXPECT_EQ(run({1, 4}, N).back(), " Total Steps =  2  Total Ingested =  1.00000000");
+}
+
 TEST_F(Run2d, TheTotalIsSummedInDoublePrecision) {
     import <2>({1, 4}, {{ {1, 3}, 16777216.0F }}, 1);
     setSignal({{kStraightOnSwitch, "1"}});
