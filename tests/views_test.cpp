@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "kit/spaceplot.h"
 #include "program.h"
 
@@ -114,7 +116,7 @@ TEST_F(Views, NearCubesHideFarOnesAndHolesShowThem) {
         colours(2, 2, 3) = lid;
         kit::canvas().clear();
         kit::drawCubePlot({kit::kWholeWindow, {3, 3, 3}, 60, 60, 0, 0, 6, 112, {}, {0.01, 0.03}},
-                          colours.values());
+                          colours.values(), {4, 4, 4});
         return countPixels(kit::kWholeWindow, kPalette[95]);
     };
     EXPECT_EQ(visibleOfInnerCube(31), 0);
@@ -125,6 +127,28 @@ TEST_F(Views, TheCutAwayOctantFacesTheViewer) {
     import <3>({10, 10, 10}, {{{1, 1, 1}, 1}, { {8, 8, 4}, 3 }}, 2);
     play({expose()});
     EXPECT_GT(countPixels(kVolumePlot, kPalette[255]), 100) << "a cell of the octant's floor";
+}
+
+TEST_F(Views, TheSidesOfAVolumeHaveTheirCubesColoursAndAreSeenFromSixtyDegrees) {
+    import <3>({60, 60, 60});
+    map.ICOLR.fill({{60, 1, 1}, {60, 60, 60}}, 17);
+    map.ICOLR.fill({{1, 60, 1}, {60, 60, 60}}, 90);
+    play({expose()});
+    const double facingX = countPixels(kVolumePlot, kPalette[17]);
+    const double facingY = countPixels(kVolumePlot, kPalette[90]);
+    EXPECT_GT(facingX, 30'000);
+    EXPECT_NEAR(facingY / facingX, std::sqrt(3), 0.1);
+}
+
+TEST_F(Views, CubesTooSmallForEdgesAreOutlinedAsABlockButOnlyWhereTheyAre) {
+    constexpr kit::Rect kAroundTheCutAway{0.18, 0.55, 0.36, 0.9};
+    import <3>({60, 60, 60});
+    play({expose()});
+    EXPECT_GT(countPixels(kAroundTheCutAway, isDark), 1000) << "a white volume";
+
+    map.ICOLR.fill(kNotDrawn);
+    play({expose()});
+    EXPECT_EQ(countPixels(kAroundTheCutAway, isDark), 0);
 }
 
 TEST_F(Views, ATrackPassesWhereItsCellsStandInTheVolumeView) {

@@ -12,6 +12,7 @@ namespace quellborian::kit {
 namespace {
 
 using Position = std::array<double, 3>;
+using Cell = std::array<int, 3>;
 
 constexpr int kX = 0;
 constexpr int kY = 1;
@@ -26,7 +27,7 @@ constexpr double kTickLength = 0.5;
 constexpr double kNumberDistance = 0.9;
 constexpr double kNumberPitch = 1.35;
 
-constexpr Position kFaceBrightness{0.68, 0.84, 1.0};  // by the axis that the face looks along
+constexpr double kOutlineWidth = 1.5;  // of the walls and of the block
 constexpr double kEdgeBrightness = 0.45;
 constexpr double kSmallestCubeWithEdges = 9;  // pixels
 
@@ -181,8 +182,8 @@ void drawScale(Canvas& picture, const SpacePlot& plot, const Projection& project
         }
     };
     picture.setColour(plot.axisColour);
-    drawAcrossWalls(project.low()[axis], 1.5);
-    drawAcrossWalls(project.high()[axis], 1.5);
+    drawAcrossWalls(project.low()[axis], kOutlineWidth);
+    drawAcrossWalls(project.high()[axis], kOutlineWidth);
 
     for (const int cell : numberedCells(plot.cells[axis], plot.graticules, leastApart)) {
         picture.setColour(plot.axisColour);
@@ -215,32 +216,72 @@ Projection drawAxes(Canvas& picture, const SpacePlot& plot) {
     return project;
 }
 
-/// Draws the face of a cube that looks along `axis`, towards the viewer.
-void drawFace(Canvas& picture, const Projection& project, const Position& centre, int axis,
-              Colour colour) {
-    const auto corner = [&](double first, double second) {
-        Position position = centre;
+Cell beside(Cell cell, int axis, int way) {
+    cell[axis] += way;
+    return cell;
+}
+
+/// The shape that the cubes would fill if all were drawn.
+struct Block {
+    Cell cells;
+    Cell cutFrom;
+
+    [[nodiscard]] bool contains(const Cell& cell) const {
+        const auto isWithin = [&](int axis) {
+            return cell[axis] >= 1 && cell[axis] <= cells[axis];
+        };
+        const auto isCut = [&](int axis) { return cell[axis] >= cutFrom[axis]; };
+        return isWithin(kX) && isWithin(kY) && isWithin(kZ) &&
+               !(isCut(kX) && isCut(kY) && isCut(kZ));
+    }
+
+    /// Whether the cell's face that looks along `axis` is part of the block's surface.
+    [[nodiscard]] bool endsAt(const Cell& cell, int axis) const {
+        return contains(cell) && !contains(beside(cell, axis, 1));
+    }
+};
+
+/// Draws the face of a cube that looks along `axis`, towards the viewer. Lines alone show the form,
+/// since shading would turn one colour of the palette into another.
+void drawFace(Canvas& picture, const Projection& project, const Block& block, const Cell& cell,
+              int axis, Colour colour) {
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
+    const auto corner = [&](double alongU, double alongV) {
+        Position position{1.0 * cell[kX], 1.0 * cell[kY], 1.0 * cell[kZ]};
         position[axis] += 0.5;
-        position[(axis + 1) % 3] += first;
-        position[(axis + 2) % 3] += second;
+        position[u] += alongU;
+        position[v] += alongV;
         return project(position);
     };
     const Point start = corner(-0.5, -0.5);
     const std::array outline{start, corner(0.5, -0.5), corner(0.5, 0.5), corner(-0.5, 0.5), start};
 
-    picture.setColour(colour, kFaceBrightness[axis]);
+    picture.setColour(colour);
     picture.fillQuadrilateral(std::span(outline).first<4>());
     if (project.cellPixels() >= kSmallestCubeWithEdges * picture.density()) {
         picture.setColour(colour, kEdgeBrightness);
         picture.drawPolyline(outline);
     }
+
+    // Each cube draws its own piece of the block's outline, so that none hangs in empty space.
+    if (!block.endsAt(cell, axis)) return;
+    const std::array beyondEdge{beside(cell, v, -1), beside(cell, u, 1), beside(cell, v, 1),
+                                beside(cell, u, -1)};
+    picture.setColour(kBlack);
+    for (std::size_t n = 0; n < beyondEdge.size(); ++n) {
+        if (!block.endsAt(beyondEdge[n], axis))
+            picture.drawLine(outline[n], outline[n + 1], kOutlineWidth);
+    }
 }
 
 }  // namespace
 
-void drawCubePlot(const SpacePlot& plot, std::span<const std::int32_t> colours) {
+void drawCubePlot(const SpacePlot& plot, std::span<const std::int32_t> colours,
+                  const std::array<int, 3>& cutFrom) {
     Canvas& picture = canvas();
     const Projection project = drawAxes(picture, plot);
+    const Block block{plot.cells, cutFrom};
 
     const std::size_t row = plot.cells[kX] + 2;
     const std::array<std::size_t, 3> strides{1, row, row * (plot.cells[kY] + 2)};
@@ -249,8 +290,7 @@ void drawCubePlot(const SpacePlot& plot, std::span<const std::int32_t> colours) 
         if (colours[cell] < 0) return;
         for (const int axis : {kX, kY, kZ}) {
             if (colours[cell + strides[axis]] >= 0) continue;
-            drawFace(picture, project, {1.0 * i, 1.0 * j, 1.0 * k}, axis,
-                     static_cast<Colour>(colours[cell]));
+            drawFace(picture, project, block, {i, j, k}, axis, static_cast<Colour>(colours[cell]));
         }
     };
 

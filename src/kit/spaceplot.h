@@ -25,7 +25,9 @@ struct SpacePlot {
 
 /// Draws the plot with a cube for each cell whose colour number is not negative.
 /// `colours` has the first index fastest, and one layer of negative numbers all around the cells.
-void drawCubePlot(const SpacePlot& plot, std::span<const std::int32_t> colours);
+/// The block is outlined as one that lacks its highest corner, from the cell `cutFrom` on.
+void drawCubePlot(const SpacePlot& plot, std::span<const std::int32_t> colours,
+                  const std::array<int, 3>& cutFrom);
 
 /// Draws the plot with a line through the given cells, which may lie one layer outside the block.
 void drawPathPlot(const SpacePlot& plot, std::span<const std::int32_t> xs,

@@ -35,7 +35,8 @@ void volplot() {
     const CurrentMap& map = mapblock.map;
     kit::canvas().clear();
     if (!volumeCells(map).empty()) {
-        kit::drawCubePlot(plotBetween(0.05, 0.47, map), map.ICOLR.values());
+        kit::drawCubePlot(plotBetween(0.05, 0.47, map), map.ICOLR.values(),
+                          CutawayOctant(map).lower);
     }
     drawLegend({0.0, 0.05, 1.0, 0.25}, {0.3, 0.05, 0.4, 0.25});
 }

@@ -97,8 +97,7 @@ void finishFoodMap(CurrentMap& map) {
 
 void finishFoodVolume(CurrentMap& map) {
     const Box<3> cells = volumeCells(map);
-    const Box<3> CutawayOctant{{map.SizeX / 2, map.SizeY / 2, map.SizeZ / 2}, cells.upper};
-    map.ICOLR.fill(CutawayOctant, kNotDrawn);
+    map.ICOLR.fill(CutawayOctant(map), kNotDrawn);
     setMapFrame(map.ICOLR, cells, kNotDrawn);
     setMapFrame(map.FoodVolume, cells, FrameValue);
 }

@@ -37,6 +37,11 @@ inline Box<3> volumeCells(const CurrentMap& map) {
     return Box<3>::upTo({map.SizeX, map.SizeY, map.SizeZ});
 }
 
+/// The cells of a volume that are left out of its drawing, to show the inside.
+inline Box<3> CutawayOctant(const CurrentMap& map) {
+    return {{map.SizeX / 2, map.SizeY / 2, map.SizeZ / 2}, volumeCells(map).upper};
+}
+
 /// Makes a map of zeros current, with room for its frame from index `lowest` on.
 /// If it does not fit into memory, throws a Failure that names `purpose`.
 void replaceFoodMap(CurrentMap& map, const Cell<2>& size, std::string_view purpose, int lowest = 0);
