@@ -1,4 +1,5 @@
 #include "program.h"
+#include "records/file.h"
 
 namespace quellborian {
 namespace {
@@ -56,15 +57,40 @@ TEST_F(App, CancelInAFileDialogChangesNothing) {
     EXPECT_EQ(readFile("image.bmp"), "precious");
 }
 
-TEST_F(App, NothingElseIsWrittenIntoTheResultsFile) {
-    const Lines lines = play({menu(kSignalCommand), ok(kSignalDialog), menu(kSaveMapCommand),
-                              pick("map.txt"), menu(kResultsFileCommand), pick("./map.txt"),
-                              menu(kSaveMapCommand), pick("played.txt"), menu(kSaveImageCommand),
-                              pick("played.txt"), menu(kEvenMapCommand), ok(kMapSizeDialog)});
-    EXPECT_EQ(messages.size(), 3);
+TEST_F(App, NothingElseIsWrittenIntoTheResultsFileOrTheWaitingMapFile) {
+    const Lines lines =
+        play({menu(kSignalCommand), ok(kSignalDialog), menu(kSaveMapCommand), pick("map.txt"),
+              menu(kResultsFileCommand), pick("./map.txt"), menu(kSaveMapCommand),
+              pick("played.txt"), menu(kSaveImageCommand), pick("played.txt"),
+              menu(kSaveImageCommand), pick("map.txt"), menu(kEvenMapCommand), ok(kMapSizeDialog)});
+    EXPECT_EQ(messages.size(), 4);
     EXPECT_THAT(messages, Each(HasSubstr("is in use")));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_THAT(readFile("map.txt"), StartsWith(" 2\r\n 128 128\r\n"));
+}
+
+TEST_F(App, AFileThatAnotherProgramWritesIsRefusedAndTheWorkGoesOn) {
+    fs::create_directory("sub");
+    play({menu(kSaveMapCommand), pick("quellborian-results.txt")});
+    fs::remove("quellborian-results.txt");
+    File fallback = File::createNumbered("quellborian-results.txt", "results file");
+    File chosen = File::rewrite("sub/theirs.txt", "results file");
+    fallback.write("precious");
+    chosen.write("precious");
+
+    const Step theirs = pick("sub/theirs.txt");
+    const Lines lines = play({menu(kResultsFileCommand), theirs, menu(kSaveMapCommand), theirs,
+                              menu(kSaveImageCommand), theirs, menu(kEvenMapCommand),
+                              ok(kMapSizeDialog), menu(kSignalCommand), ok(kSignalDialog)});
+    EXPECT_EQ(messages.size(), 4);
+    EXPECT_THAT(messages, Each(HasSubstr("in use by a running Quellborian")));
+    EXPECT_EQ(readFile("sub/theirs.txt"), "precious");
+    EXPECT_EQ(readFile("quellborian-results.txt"), "precious");
+    EXPECT_THAT(lines, testing::Contains(" numcells =  149"));
+
+    fallback.close();
+    play({menu(kEvenMapCommand), ok(kMapSizeDialog)});
+    EXPECT_THAT(readFile("quellborian-results.txt"), StartsWith(" 2\r\n")) << "it went on waiting";
 }
 
 TEST_F(App, AFileThatCannotBeOpenedIsFatalUnlessItIsAnImage) {

@@ -1,71 +1,85 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "app/shell.h"
 #include "program.h"
+#include "records/failure.h"
+#include "records/file.h"
 #include "world/random.h"
 
 namespace quellborian {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Faults : public Program {
 protected:
-    /// Runs the script on a disk that is full once a file has that many bytes.
-    static Outcome runWithRoomFor(std::size_t bytes, const Script& script) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limited{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-        Outcome outcome = runScript(script);
-        setrlimit(RLIMIT_FSIZE, &before);
-        return outcome;
-    }
+    enum class Out { Results, Map, Image };
 
     /// Lets the script's writing of "out" fail after every `stride` bytes.
-    static void failEverywhere(const Script& script, std::size_t stride, bool fatal) {
+    static void failEverywhere(Out out, const Script& script, std::size_t stride = 1) {
         Random::fixSeed(1);
         runScript(script);
         const std::string whole = readFile("out");
         ASSERT_GT(whole.size(), stride);
+        const std::size_t files = countFiles();
 
         for (std::size_t room = 0; room < whole.size(); room += stride) {
+            writeFile("out", "precious");
             const Outcome outcome = runWithRoomFor(room, script);
-            ASSERT_EQ(outcome.exitCode != 0, fatal) << room;
-            ASSERT_THAT(outcome.messages, ElementsAre(HasSubstr("/out\": File too large")));
-            ASSERT_EQ(readFile("out"), whole.substr(0, room));
+            ASSERT_EQ(outcome.exitCode == 0, out == Out::Image) << room;
+            ASSERT_THAT(outcome.messages, ElementsAre(HasSubstr("out\": File too large")));
+            ASSERT_EQ(readFile("out"), out == Out::Results ? whole.substr(0, room) : "precious");
+            ASSERT_EQ(countFiles(), files);
         }
         EXPECT_THAT(runWithRoomFor(whole.size(), script).messages, IsEmpty());
+        EXPECT_EQ(readFile("out"), whole);
     }
 };
 
 TEST_F(Faults, AResultsFileThatFillsUp) {
-    failEverywhere(
-        {menu(kResultsFileCommand), pick("out"), menu(kSignalCommand), ok(kSignalDialog)}, 1, true);
+    failEverywhere(Out::Results, {menu(kResultsFileCommand), pick("out"), menu(kSignalCommand),
+                                  ok(kSignalDialog)});
 
     // Within a run that is longer than the buffer.
     setSignal({{kRandomWalkSwitch, "1"}});
-    failEverywhere({menu(kResultsFileCommand), pick("out"), menu(kEvenMapCommand),
+    failEverywhere(Out::Results,
+                   {menu(kResultsFileCommand), pick("out"), menu(kEvenMapCommand),
                     ok(kMapSizeDialog, {{kRowsField, "300"}, {kColumnsField, "300"}}),
                     menu(kSingleRunCommand), ok(kStartChoiceDialog), ok(kStartCellDialog)},
-                   70'000, true);
+                   70'000);
 }
 
 TEST_F(Faults, AMapFileThatFillsUp) {
-    failEverywhere({menu(kSaveMapCommand), pick("out"), menu(kRandomMapCommand),
-                    ok(kMapSizeDialog, {{kRowsField, "2"}, {kColumnsField, "3"}})},
-                   1, true);
+    failEverywhere(Out::Map, {menu(kSaveMapCommand), pick("out"), menu(kRandomMapCommand),
+                              ok(kMapSizeDialog, {{kRowsField, "2"}, {kColumnsField, "3"}})});
 }
 
 TEST_F(Faults, AnImageThatFillsUp) {
     kit::canvas().resize(20, 10, 1);
-    failEverywhere({menu(kSaveImageCommand), pick("out")}, 1, false);
+    failEverywhere(Out::Image, {menu(kSaveImageCommand), pick("out")});
+
+    fs::remove("out");
+    runWithRoomFor(10, {menu(kSaveImageCommand), pick("out")});
+    EXPECT_EQ(countFiles(), 0) << "under a new name";
+}
+
+TEST_F(Faults, AProgramThatIsEndedDuringASaveLeavesTheOldFile) {
+    writeFile("out", "precious");
+    writeFile("quellborian-unfinished.tmp", "of a program that was ended");
+    File::replace("out", "test file", [](File file) {
+        file.write("new");
+        EXPECT_EQ(readFile("out"), "precious");
+        EXPECT_THROW(File::rewrite("out", "results file"), FileInUse);
+        file.close();
+    });
+    EXPECT_EQ(readFile("out"), "new");
+    EXPECT_EQ(countFiles(), 2);
 }
 
 TEST_F(Faults, ACurrentFolderThatCannotBeWritten) {
     // A removed folder refuses even root.
-    std::filesystem::remove(folder.path());
+    std::error_code refused;
+    fs::remove(folder.path(), refused);
+    if (refused) GTEST_SKIP() << "Windows cannot remove the current folder.";
+
     const Outcome outcome = runScript({menu(kSignalCommand), ok(kSignalDialog)});
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_THAT(outcome.messages, ElementsAre(HasSubstr("Cannot create the results file")));
@@ -109,15 +123,14 @@ public:
         return !oneIn(6) && !dialog.refusal();
     }
 
-    std::optional<std::filesystem::path> chooseFile(const kit::FileRequest& request) override {
+    std::optional<fs::path> chooseFile(const kit::FileRequest& request) override {
         if (oneIn(4)) return std::nullopt;
-        if (request.title == "Output file") return std::filesystem::absolute("results.txt");
-        if (request.title == "Bitmap File")
-            return std::filesystem::absolute(any({"a.bmp", "a.pcx", "no/a"}));
+        if (request.title == "Output file") return fs::absolute("results.txt");
+        if (request.title == "Bitmap File") return fs::absolute(any({"a.bmp", "a.pcx", "no/a"}));
         if (request.purpose == kit::FileRequest::Purpose::Open && oneIn(5)) {
-            return std::filesystem::absolute("other.txt");
+            return fs::absolute("other.txt");
         }
-        return std::filesystem::absolute("map.txt");
+        return fs::absolute("map.txt");
     }
 
     void tell(kit::Severity severity, std::string_view message) override {

@@ -53,6 +53,10 @@ bool isBlank(const kit::Rect& area) {
     return countPixels(area, kit::kPalette[kit::kWhite]) == pixelsOf(area).cellCount();
 }
 
+std::size_t countFiles() {
+    return std::distance(std::filesystem::directory_iterator("."), {});
+}
+
 Lines Program::play(const Script& script) {
     const std::filesystem::path file = folder.path() / "played.txt";
     openResults(file);

@@ -50,6 +50,12 @@ int countPixels(const kit::Rect& area, kit::Pixel colour);
 
 bool isBlank(const kit::Rect& area = kit::kWholeWindow);
 
+/// In the current folder.
+std::size_t countFiles();
+
+/// Runs the script on a disk that is full once a file has that many bytes. Each system has its own.
+Outcome runWithRoomFor(std::size_t bytes, const Script& script);
+
 /// The freshly started program, in an empty folder.
 class Program : public testing::Test {
 protected:

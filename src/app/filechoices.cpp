@@ -21,16 +21,29 @@ constexpr std::string_view kResultsFolder = R"(C:\Brindlequays\Program\output\)"
 constexpr std::string_view kMapsFolder = R"(C:\Brindlequays\Program\maps\)";
 constexpr std::string_view kTextFilter = "Text (*.txt)";
 
-/// Later file dialogs then start there. If the folder is gone, opening the file says so.
+/// Later file dialogs then start there.
 void enterFolderOf(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::current_path(file.parent_path(), ignored);
 }
 
-/// Two writers of one file would ruin each other's work, and neither would notice.
-void refuse(const std::filesystem::path& path, std::string_view role) {
-    warnUser('"' + toText(path) + "\" is in use as the " + std::string(role) +
-             ". Choose another name.");
+/// Two writers of one file would ruin each other's work. Not every file system has locks.
+bool refuseIf(bool inUse, const std::filesystem::path& path, std::string_view role) {
+    if (inUse) {
+        warnUser('"' + toText(path) + "\" is in use as the " + std::string(role) +
+                 ". Choose another name.");
+    }
+    return inUse;
+}
+
+bool refuseResultsFile(const std::filesystem::path& path) {
+    return refuseIf(isOpenResultsFile(path), path, "results file");
+}
+
+bool refuseWaitingMapFile(const std::filesystem::path& path) {
+    const FileChoices& files = mapblock.files;
+    return refuseIf(files.mapFileIsWaiting() && isSameFile(path, files.OutputMapFile), path,
+                    "map output file");
 }
 
 }  // namespace
@@ -38,24 +51,19 @@ void refuse(const std::filesystem::path& path, std::string_view role) {
 void chooseResultsFile() {
     const auto path =
         kit::user().chooseFile({Save, "Output file", kTextFilter, kResultsFolder, "output.txt"});
-    if (!path) return;
-    FileChoices& files = mapblock.files;
-    if (files.mapFileIsWaiting() && isSameFile(*path, files.OutputMapFile)) {
-        return refuse(*path, "map output file");
-    }
+    if (!path || refuseWaitingMapFile(*path)) return;
 
-    files.ResultsFile = *path;
+    openResults(*path);
+    mapblock.files.ResultsFile = *path;
     enterFolderOf(*path);
-    openResults(files.ResultsFile);
 }
 
 void chooseOutputMapFile() {
     const auto path = kit::user().chooseFile({Save, "Output map file", kTextFilter, kMapsFolder});
-    if (!path) return;
-    if (isOpenResultsFile(*path)) return refuse(*path, "results file");
+    if (!path || refuseResultsFile(*path)) return;
 
-    enterFolderOf(*path);
     reserveOutputMapFile(*path);
+    enterFolderOf(*path);
 }
 
 void importMap() {
@@ -75,8 +83,7 @@ void saveWindowImage() {
     std::filesystem::path& BitmapFile = mapblock.files.BitmapFile;
     const auto path = kit::user().chooseFile({Save, "Bitmap File", "Windows BMP Image (*.bmp)",
                                               BitmapFile.parent_path(), BitmapFile.filename()});
-    if (!path) return;
-    if (isOpenResultsFile(*path)) return refuse(*path, "results file");
+    if (!path || refuseResultsFile(*path) || refuseWaitingMapFile(*path)) return;
 
     BitmapFile = *path;
     try {

@@ -23,6 +23,7 @@
 #include "world/fractalmap.h"
 #include "world/genmap.h"
 #include "world/mapblock.h"
+#include "world/prompts.h"
 
 namespace quellborian {
 namespace {
@@ -63,6 +64,14 @@ void dispatch(int command) {
     }
 }
 
+void carryOut(int command) {
+    try {
+        dispatch(command);
+    } catch (const FileInUse& refusal) {
+        warnUser(refusal.what());
+    }
+}
+
 /// Shows the current map alone: no track is drawn again.
 void repaint() {
     if (mapblock.map.MapDimension == 2) {
@@ -79,7 +88,7 @@ void serveUntilExit() {
         flushResults();
         const kit::Event event = kit::nextEvent();
         if (event.kind == Close || event.command == kExitCommand) return;
-        if (event.kind == Command) dispatch(event.command);
+        if (event.kind == Command) carryOut(event.command);
         if (event.kind == Expose || event.kind == Resize) repaint();
     }
 }

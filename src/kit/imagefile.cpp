@@ -80,9 +80,10 @@ std::string encode(const Canvas& canvas, QString name) {
 
 void saveImage(const Canvas& canvas, const std::filesystem::path& path) {
     const std::string bytes = encode(canvas, toQString(toText(path)));
-    File file = File::rewrite(path, "image file");
-    file.write(bytes);
-    file.close();
+    File::replace(path, "image file", [&](File file) {
+        file.write(bytes);
+        file.close();
+    });
 }
 
 }  // namespace quellborian::kit

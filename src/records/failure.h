@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A running Quellborian is writing the file. It is untouched, so the program can go on.
+class FileInUse : public Failure {
+public:
+    using Failure::Failure;
+};
+
 }  // namespace quellborian

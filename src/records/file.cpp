@@ -3,10 +3,29 @@
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "records/failure.h"
 
 namespace quellborian {
+namespace {
+
+using platform::Access;
+
+constexpr std::string_view kDraftName = "quellborian-unfinished.tmp";
+
+/// As opposed to a disk that is full or failing, where writing in place would destroy the file.
+bool isForbidden(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
+}
+
+void copyBytes(File from, File to) {
+    std::vector<char> bytes(std::size_t{64} * 1024);
+    while (const std::size_t count = from.readInto(bytes)) to.write({bytes.data(), count});
+    to.close();
+}
+
+}  // namespace
 
 std::string toText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
@@ -19,22 +38,64 @@ bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& o
 }
 
 File File::read(const std::filesystem::path& path, std::string_view role) {
-    return open(path, role, "rb");
+    File file(path, role);
+    if (!file.tryOpen(Access::Read)) file.fail("open");
+    return file;
 }
 
 File File::rewrite(const std::filesystem::path& path, std::string_view role) {
-    return open(path, role, "wb");
+    File file = claim(path, role);
+    if (!file.isDevice() && !platform::makeEmpty(file.stream_.get())) file.fail("write");
+    return file;
 }
 
-File File::append(const std::filesystem::path& path, std::string_view role) {
-    return open(path, role, "ab");
-}
-
-std::optional<File> File::createNew(const std::filesystem::path& path, std::string_view role) {
+File File::claim(const std::filesystem::path& path, std::string_view role) {
     File file(path, role);
-    if (file.tryOpen("wbx")) return file;
-    if (errno != EEXIST) file.fail("create");
-    return std::nullopt;
+    if (!file.tryOpen(Access::Write)) file.fail("open");
+    file.lock();
+    return file;
+}
+
+File File::createNumbered(const std::filesystem::path& path, std::string_view role) {
+    File file(path, role);
+    if (!file.tryCreateNumbered()) file.fail("create");
+    file.lock();
+    return file;
+}
+
+void File::replace(const std::filesystem::path& path, std::string_view role,
+                   const std::function<void(File)>& write) {
+    std::error_code ignored;
+    // Held while the draft is written, so that nobody begins a results file that would then vanish.
+    std::optional<File> old;
+    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found) {
+        old = claim(path, role);
+        if (old->isDevice()) return write(std::move(*old));
+    }
+
+    const std::filesystem::path target = platform::followLinks(path);
+    File draft(target.parent_path() / kDraftName, role);
+    const bool created = draft.tryCreateNumbered();
+    const std::filesystem::path draftPath = std::exchange(draft.path_, path);  // for its messages
+    if (!created) {
+        if (!isForbidden(errno)) draft.fail("create");
+        old.reset();
+        return write(rewrite(path, role));
+    }
+
+    try {
+        const bool isHeir = !old || platform::passOnRights(old->stream_.get(), draft.stream_.get());
+        write(std::move(draft));
+        old.reset();
+        if (isHeir && platform::rename(draftPath, target)) return;
+        if (isHeir && !isForbidden(errno)) File(path, role).fail("replace");
+        File finished = read(draftPath, role);
+        copyBytes(std::move(finished), rewrite(path, role));
+    } catch (...) {
+        std::filesystem::remove(draftPath, ignored);
+        throw;
+    }
+    std::filesystem::remove(draftPath, ignored);
 }
 
 std::size_t File::readInto(std::span<char> bytes) {
@@ -65,21 +126,26 @@ std::string File::description() const {
 File::File(std::filesystem::path path, std::string_view role)
     : path_(std::move(path)), role_(role) {}
 
-File File::open(const std::filesystem::path& path, std::string_view role, const char* mode) {
-    File file(path, role);
-    if (!file.tryOpen(mode)) file.fail("open");
-    return file;
-}
-
-bool File::tryOpen(const char* mode) {
-#ifdef _WIN32
-    stream_.reset(_wfopen(path_.c_str(), std::filesystem::path(mode).c_str()));
-#else
-    stream_.reset(std::fopen(path_.c_str(), mode));
-#endif
+bool File::tryOpen(Access access) {
+    stream_.reset(platform::open(path_, access));
     if (!stream_) return false;
     std::setvbuf(stream_.get(), nullptr, _IONBF, 0);
     return true;
+}
+
+bool File::tryCreateNumbered() {
+    const std::filesystem::path first = path_;
+    for (int number = 2; !tryOpen(Access::CreateNew); ++number) {
+        if (errno != EEXIST) return false;
+        path_.replace_filename(first.stem() += '-' + std::to_string(number)) += first.extension();
+    }
+    return true;
+}
+
+void File::lock() {
+    if (isDevice() || platform::lock(stream_.get())) return;
+    throw FileInUse("Cannot write the " + description() +
+                    ": it is in use by a running Quellborian. Choose another name.");
 }
 
 void File::fail(std::string_view action) const {

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/platform.h"
 
 namespace quellborian {
 
@@ -19,6 +22,7 @@ bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& o
 
 /// An open, unbuffered file that reports every error as a Failure.
 /// `role` says in messages which of the program's files it is: "results file".
+/// While it is open for writing, opening it so again throws FileInUse, in any process.
 class File {
 public:
     static File read(const std::filesystem::path& path, std::string_view role);
@@ -26,11 +30,16 @@ public:
     /// Creates the file, or empties it if it exists.
     static File rewrite(const std::filesystem::path& path, std::string_view role);
 
-    /// Creates the file, or keeps what it holds if it exists.
-    static File append(const std::filesystem::path& path, std::string_view role);
+    /// Creates the file, or leaves it as it is if it exists.
+    static File claim(const std::filesystem::path& path, std::string_view role);
 
-    /// Creates the file; gives nothing if the name is taken, even by another process just now.
-    static std::optional<File> createNew(const std::filesystem::path& path, std::string_view role);
+    /// Creates "name.txt", or if that exists "name-2.txt", and so on.
+    static File createNumbered(const std::filesystem::path& path, std::string_view role);
+
+    /// Has `write` fill and close a draft, which then takes the file's place: whole or not at all.
+    /// A file that can be written but not replaced, such as a device, is written where it is.
+    static void replace(const std::filesystem::path& path, std::string_view role,
+                        const std::function<void(File)>& write);
 
     /// Gives the number of bytes read, which is less than was asked for only at the file's end.
     std::size_t readInto(std::span<char> bytes);
@@ -54,8 +63,10 @@ private:
     };
 
     File(std::filesystem::path path, std::string_view role);
-    static File open(const std::filesystem::path& path, std::string_view role, const char* mode);
-    bool tryOpen(const char* mode);
+    bool tryOpen(platform::Access access);
+    bool tryCreateNumbered();
+    void lock();
+    [[nodiscard]] bool isDevice() const { return platform::isDevice(stream_.get()); }
     [[noreturn]] void fail(std::string_view action) const;
 
     std::filesystem::path path_;

@@ -1,7 +1,6 @@
 #include "records/results.h"
 
 #include <optional>
-#include <string>
 #include <system_error>
 #include <utility>
 
@@ -16,12 +15,7 @@ File createFallbackFile() {
     // The folder only makes messages clearer: without it the name means the same file.
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::current_path(ignored);
-
-    for (int number = 1;; ++number) {
-        const std::string suffix = number == 1 ? "" : '-' + std::to_string(number);
-        auto file = File::createNew(folder / ("quellborian-results" + suffix + ".txt"), kRole);
-        if (file) return std::move(*file);
-    }
+    return File::createNumbered(folder / "quellborian-results.txt", kRole);
 }
 
 }  // namespace
@@ -32,8 +26,10 @@ RecordWriter& results() {
 }
 
 void openResults(const std::filesystem::path& path) {
+    if (isOpenResultsFile(path)) closeResults();
+    File file = File::rewrite(path, kRole);
     closeResults();
-    openWriter.emplace(File::rewrite(path, kRole));
+    openWriter.emplace(std::move(file));
 }
 
 bool isOpenResultsFile(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@ namespace quellborian {
 RecordWriter& results();
 
 /// Closes the results file that is open, and starts `path` afresh in its place.
+/// If another program holds `path`, throws FileInUse and changes nothing.
 void openResults(const std::filesystem::path& path);
 
 bool isOpenResultsFile(const std::filesystem::path& path);

@@ -4,13 +4,7 @@
 #include <new>
 #include <string>
 
-#ifdef _WIN32
-#define NOMINMAX
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "platform/platform.h"
 #include "records/failure.h"
 
 namespace quellborian {
@@ -18,17 +12,6 @@ namespace {
 
 // The frame, and the reach of the forager's smell beyond it, need 32-bit indices too.
 constexpr int kLargestExtent = std::numeric_limits<int>::max() - 64;
-
-double physicalMemoryBytes() {
-#ifdef _WIN32
-    MEMORYSTATUSEX status{.dwLength = sizeof(MEMORYSTATUSEX)};
-    GlobalMemoryStatusEx(&status);
-    return static_cast<double>(status.ullTotalPhys);
-#else
-    return static_cast<double>(sysconf(_SC_PHYS_PAGES)) *
-           static_cast<double>(sysconf(_SC_PAGESIZE));
-#endif
-}
 
 template <std::size_t Rank>
 [[noreturn]] void failStorage(const Cell<Rank>& size, std::string_view purpose) {
@@ -50,7 +33,8 @@ void recreate(const Cell<Rank>& size, int lowest, std::string_view purpose,
     }
     // A system may grant more memory than it has, and then kill the process that fills it.
     constexpr double kBytesPerCell = (sizeof(Values) + ...);
-    if (bounds.cellCount() * kBytesPerCell > physicalMemoryBytes()) failStorage(size, purpose);
+    const double bytes = bounds.cellCount() * kBytesPerCell;
+    if (bytes > platform::physicalMemoryBytes()) failStorage(size, purpose);
 
     ((grids = {}), ...);
     try {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "records/recordreader.h"
 #include "records/recordwriter.h"
@@ -85,7 +86,7 @@ std::string paddedName(const std::filesystem::path& path) {
 }  // namespace
 
 void reserveOutputMapFile(const std::filesystem::path& path) {
-    File::append(path, kOutputRole).close();
+    File::claim(path, kOutputRole).close();
     mapblock.files.OutputMapFile = path;
     mapblock.files.SaveMap = true;
     mapblock.files.MapSaved = false;
@@ -96,13 +97,15 @@ void saveNewMap() {
     if (!files.mapFileIsWaiting()) return;
 
     const CurrentMap& map = mapblock.map;
-    RecordWriter out(File::rewrite(files.OutputMapFile, kOutputRole));
-    if (map.MapDimension == 2) {
-        writeMap(out, map.FoodMap, mapCells(map));
-    } else {
-        writeMap(out, map.FoodVolume, volumeCells(map));
-    }
-    out.close();
+    File::replace(files.OutputMapFile, kOutputRole, [&](File file) {
+        RecordWriter out(std::move(file));
+        if (map.MapDimension == 2) {
+            writeMap(out, map.FoodMap, mapCells(map));
+        } else {
+            writeMap(out, map.FoodVolume, volumeCells(map));
+        }
+        out.close();
+    });
     files.MapSaved = true;
 }
 

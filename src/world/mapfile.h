@@ -12,6 +12,7 @@ namespace quellborian {
 void reserveOutputMapFile(const std::filesystem::path& path);
 
 /// Writes the map just generated, if a map output file is waiting for one.
+/// After FileInUse the file goes on waiting.
 void saveNewMap();
 
 /// Notes InputMapFile in the results file, and makes its map current. After a file whose dimension

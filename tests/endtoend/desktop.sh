@@ -31,15 +31,18 @@ start_desktop() {
 
 front_title() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
+has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+has_lost_focus() { ! has_focus "$1"; }
+program_has_focus() { [[ $(xdotool getwindowfocus getwindowpid) == "$program" ]]; }
+
 # The message boxes have the main window's title, so the main window is known by its number.
-main_has_focus() { [[ $(xdotool getwindowfocus) == "$main_window" ]]; }
+main_has_focus() { has_focus "$main_window"; }
 dialog_has_focus() { [[ $(xdotool getwindowfocus getwindowname) == "$1" ]] && ! main_has_focus; }
 
 start_program() {
     "$1" &
     program=$!
-    main_window=none
-    await dialog_has_focus Quellborian
+    await program_has_focus
     main_window=$(xdotool getwindowfocus)
 }
 
@@ -80,3 +83,13 @@ answer() {
 
 # choose_file TITLE NAME
 choose_file() { answer "$1" ctrl+a "=$2" Return; }
+
+# overwrite_file TITLE NAME: also consents, in a box that has the same title.
+overwrite_file() {
+    local chooser
+    answer "$1"
+    chooser=$(xdotool getwindowfocus)
+    choose_file "$@"
+    await has_lost_focus "$chooser"
+    answer "$1" alt+y
+}

@@ -112,6 +112,17 @@ check is_colourful volume.png "${volume[@]}"
 check has_colour "$axes" volume.png "${track[@]}"
 check has_colour "$black" volume.png "${track[@]}"
 
+echo "A second program is refused the results file of the first"
+first=$program first_window=$main_window results=$(cksum <output.txt)
+start_program "$executable"
+menu "Results File"
+overwrite_file "Output file" output.txt
+answer "Quellborian" Return
+menu "Exit"
+check wait "$program"
+check test "$(cksum <output.txt)" = "$results"
+program=$first main_window=$first_window
+
 menu "Exit"
 check wait "$program"
 check test "$(tail -n 1 output.txt | grep -cE '^ [0-9]+ ((1|30) [0-9]+|[0-9]+ (1|40)) [0-9]+')" = 1
@@ -151,6 +162,11 @@ QT_QPA_PLATFORMTHEME=gnome start_program "$executable"
 menu "Signal Properties"
 answer "Signal Properties" shift+Tab Return
 await has_lines quellborian-results-3.txt '^ No' 5
+
+echo "The results file of the killed program is free again"
+menu "Results File"
+overwrite_file "Output file" quellborian-results.txt
+await test ! -s quellborian-results.txt
 
 echo "The close box ends it well"
 await main_has_focus
