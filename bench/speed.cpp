@@ -153,7 +153,7 @@ const std::vector<Comparison>& comparisons() {
         {"smell, 2% food", [] { importClumps(128, "0.98"); }, timed<smellEverywhere<neighborfood>>,
          timed<smellEverywhere<smellWithPlainLoops>>, 15},
         {"a run of a batch", [] { importClumps(128, "0.7"); }, timed<batch>,
-         timed<batchOfPlainReadings>, 0.5},
+         timed<batchOfPlainReadings>, 1.4},
         {"a fractal of 1024", [] {}, timed<makeFractal>, timed<drawFractalsNumbersWithMt19937>, 5},
         {"view a 100 volume", [] { generateVolume(100); }, timed<volplot>,
          timed<paintThreeFacesOfEveryCube>, 20},

@@ -1,5 +1,6 @@
 #include "program.h"
 #include "records/file.h"
+#include "world/random.h"
 
 namespace quellborian {
 namespace {
@@ -116,6 +117,44 @@ TEST_F(App, EachRunOfABatchStartsInTheMiddleOfTheStoredMap) {
                     ElementsAre(once.at(0), StartsWith(" Beginning"), " 2.00000000", " 3.00000000",
                                 " Total Steps =  3  Total Ingested =  3.00000000"));
     }
+}
+
+TEST_F(App, ABatchEndsOnThePictureOfItsLastRunAlone) {
+    // With nothing to sense, the first heading decides the track, which may overlap the map's edge.
+    restartProgram(320, 200);
+    import <2>({5, 5});
+    std::map<std::string, std::vector<kit::Pixel>> singleRuns;
+    for (std::uint64_t seed = 0; singleRuns.size() < Dir.size(); ++seed) {
+        Random::fixSeed(seed);
+        const std::string beginning = runFrom<2>({3, 3}).front();
+        singleRuns[beginning] = picture();
+    }
+
+    Random::fixSeed(std::nullopt);
+    for (int batch = 0; batch < 50; ++batch) {
+        const Lines lines = play({menu(kBatchCommand), ok(kBatchDialog, {{kRunCountField, "4"}})});
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [&](const auto& line) { return singleRuns.contains(line); });
+        ASSERT_TRUE(picture() == singleRuns.at(*last));
+    }
+}
+
+TEST_F(App, ARunThatIsNotDrawnLeavesThePictureAndWritesTheSameLines) {
+    const auto run = [&] {
+        Random::fixSeed(1);
+        play({menu(kRandomMapCommand), ok(kMapSizeDialog)});
+        return runFrom<2>({60, 60});
+    };
+    const Lines drawn = run();
+    setSignal({{kSignalRangeField, ""}});
+    const std::vector<kit::Pixel> graph = picture();
+    {
+        const kit::Canvas::Freeze undrawn(kit::canvas());
+        EXPECT_EQ(run(), drawn);
+        EXPECT_TRUE(picture() == graph);
+    }
+    play({expose()});
+    EXPECT_FALSE(picture() == graph);
 }
 
 TEST_F(App, ABatchThatCannotRun) {

@@ -1,5 +1,8 @@
 #include "app/batch.h"
 
+#include <chrono>
+#include <optional>
+
 #include "forage/foodfinder.h"
 #include "forage/startcell.h"
 #include "kit/dialog.h"
@@ -21,12 +24,23 @@ void multipleRuns() {
     if (!dialog.show()) return;
 
     const int RunCount = dialog.integer(resource::kRunCountField);
+    std::chrono::steady_clock::time_point nextPicture;
     for (int run = 0; run < RunCount; ++run) {
         readmap();
         if (mapblock.map.MapDimension != 2 || mapCells(mapblock.map).empty()) {
             warnUser("Multiple runs need a 2-D map with cells, and the map input file \"" +
                      toText(mapblock.files.InputMapFile) + "\" holds none.");
             return;
+        }
+
+        // Drawing costs more than a short run, so no more runs are drawn than the screen can show.
+        // Timed from the start of the last one drawn: runs that take longer are then all drawn.
+        std::optional<kit::Canvas::Freeze> undrawn;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextPicture || run == RunCount - 1) {
+            nextPicture = now + kit::kRefreshInterval;
+        } else {
+            undrawn.emplace(kit::canvas());
         }
         kit::canvas().clear();
         startbatch();

@@ -97,6 +97,7 @@ Size Canvas::textSize(std::string_view text) const {
 }
 
 void Canvas::clear() {
+    if (frozen_) return;
     asDrawn_.reset();
     std::fill(pixels_.begin(), pixels_.end(), kPalette[kWhite]);
 }
@@ -121,7 +122,7 @@ void Canvas::fillRect(const Rect& rect) {
 }
 
 void Canvas::fillGrid(int columns, int rows, Size cell, const RowColourer& colourRow) {
-    if (columns <= 0 || rows <= 0) return;
+    if (frozen_ || columns <= 0 || rows <= 0) return;
 
     const int left = columnEdge(0);
     std::vector<int> shown;         // the columns that cover a pixel
@@ -150,6 +151,7 @@ void Canvas::fillGrid(int columns, int rows, Size cell, const RowColourer& colou
 }
 
 void Canvas::fillQuadrilateral(std::span<const Point, 4> corners) {
+    if (frozen_) return;
     std::array<QPointF, 4> polygon;
     std::transform(corners.begin(), corners.end(), polygon.begin(),
                    [&](Point corner) { return QPointF(pixelX(corner.x), pixelY(corner.y)); });
@@ -161,6 +163,7 @@ void Canvas::drawLine(Point from, Point to, double lineWidth) {
 }
 
 void Canvas::drawPolyline(std::span<const Point> points, double lineWidth) {
+    if (frozen_) return;
     // One segment at a time: the cost of stroking a whole path soars when it crosses itself.
     QPainter& painter = painter_->stroking(colour_, lineWidth * density_);
     for (std::size_t n = 1; n < points.size(); ++n) {
@@ -170,12 +173,14 @@ void Canvas::drawPolyline(std::span<const Point> points, double lineWidth) {
 }
 
 void Canvas::drawCircle(Point centre, double radius, double lineWidth) {
+    if (frozen_) return;
     const QPointF middle(pixelX(centre.x), pixelY(centre.y));
     painter_->stroking(colour_, lineWidth * density_)
         .drawEllipse(middle, radius * density_, radius * density_);
 }
 
 void Canvas::drawText(Point at, std::string_view text, Anchor anchor, double degrees) {
+    if (frozen_) return;
     const Size size = textSize(text);
     double start = 0;
     if (anchor == Anchor::Middle) start = -size.width / 2;
@@ -218,6 +223,7 @@ Pixel* Canvas::row(int y) {
 }
 
 void Canvas::fillPixels(int left, int top, int right, int bottom) {
+    if (frozen_) return;
     for (int y = top; y < bottom; ++y) std::fill_n(row(y) + left, right - left, colour_);
 }
 

@@ -43,6 +43,18 @@ using RowColourer =
 /// Points are in the current units. Line widths and radii are in screen pixels of ordinary density.
 class Canvas {
 public:
+    /// While this lives, drawing and clearing leave the picture as it is, and cost next to nothing.
+    class Freeze {
+    public:
+        explicit Freeze(Canvas& canvas) : canvas_(canvas) { canvas_.frozen_ = true; }
+        ~Freeze() { canvas_.frozen_ = false; }
+        Freeze(const Freeze&) = delete;
+        Freeze& operator=(const Freeze&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
+
     Canvas();
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -56,6 +68,7 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] double density() const { return density_; }
+    [[nodiscard]] bool isFrozen() const { return frozen_; }
 
     /// Row by row from the top.
     [[nodiscard]] std::span<const Pixel> pixels() const { return pixels_; }
@@ -126,6 +139,7 @@ private:
     std::vector<Pixel> pixels_;
     std::unique_ptr<Painter> painter_;
     std::optional<Picture> asDrawn_;  ///< Before the first resize since clear().
+    bool frozen_ = false;
 
     Rect area_ = kWholeWindow;
     Rect units_;

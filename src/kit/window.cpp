@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <array>
-#include <chrono>
 
 #include "kit/qt/mainwindow.h"
 #include "kit/user.h"
@@ -12,8 +11,6 @@ namespace quellborian::kit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds kRefreshInterval{34};
 
 MainWindow* openWindow = nullptr;
 User* replacedUser = nullptr;

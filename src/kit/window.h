@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -43,7 +44,10 @@ private:
 /// its size only within nextEvent().
 Canvas& canvas();
 
-/// Lets a long command show what it has drawn, 30 times a second at most. Takes no input.
+/// 30 pictures a second.
+inline constexpr std::chrono::milliseconds kRefreshInterval{34};
+
+/// Lets a long command show what it has drawn, once in kRefreshInterval at most. Takes no input.
 void showPictureIfDue();
 
 }  // namespace quellborian::kit

@@ -75,10 +75,12 @@ void RecordReader::skipRestOfLine() {
 
 /// Moves the unread bytes to the front and reads on behind them; false at the end of the file.
 bool RecordReader::refill() {
+    if (atEnd_) return false;
     const std::size_t kept = unread_.size();
     if (kept > 0) std::memmove(buffer_.data(), unread_.data(), kept);
     const std::size_t added = file_.readInto(std::span(buffer_).subspan(kept));
     unread_ = {buffer_.data(), kept + added};
+    atEnd_ = unread_.size() < buffer_.size();
     return added > 0;
 }
 

@@ -44,6 +44,7 @@ private:
     std::string_view unread_;  ///< The end of what `buffer_` holds.
     std::int64_t line_ = 1;
     bool inLine_ = false;
+    bool atEnd_ = false;  ///< The file has no more than what is unread.
 };
 
 }  // namespace quellborian

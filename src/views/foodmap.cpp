@@ -70,6 +70,8 @@ void drawCells(kit::Canvas& canvas, const CurrentMap& map, DrawingScale& scale) 
 
 void drawfoodmap() {
     kit::Canvas& canvas = kit::canvas();
+    if (canvas.isFrozen()) return;  // Spares the search for the map's range of food.
+
     drawCells(canvas, mapblock.map, mapblock.scale);
     // After the cells, which would cover it: an even map is all white.
     canvas.setColour(kit::kBlack);
