@@ -43,6 +43,18 @@ TEST(Records, RealsOfEveryMagnitudeReadBackExactly) {
     }
 }
 
+TEST(Records, ARealTooCloseToZeroIsZeroAndOneTooLargeIsNone) {
+    const std::string zeros(500, '0');
+    for (const std::string& text : Lines{"1e-46", "-1E-400", "1e-99999999999999999999",
+                                         "0." + zeros + "1e+400", '.' + zeros + '1'}) {
+        EXPECT_EQ(parseNumber<float>(text), 0.0F) << text;
+    }
+    for (const std::string& text :
+         Lines{"1e39", "-.1E+400", "1e99999999999999999999", '1' + zeros + "e-400", '1' + zeros}) {
+        EXPECT_EQ(parseNumber<float>(text), std::nullopt) << text;
+    }
+}
+
 TEST(Records, BlanksStandAroundNumbersButNotBetweenTexts) {
     const ScratchFolder folder;
     RecordWriter out(File::rewrite("out.txt", "test file"));

@@ -1,6 +1,8 @@
 #include "records/numbertext.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace quellborian {
@@ -41,6 +43,17 @@ char* writeReal(char* out, float value) {
         return std::copy_n(std::isnan(magnitude) ? "NaN" : "Inf", 3, out);
     if (magnitude >= 0.1F && magnitude < 1e9F) return writeFixed(out, magnitude);
     return writeScientific(out, magnitude);
+}
+
+// Told from the text, since the widest real that can be read differs from one system to the next.
+bool isTiny(std::string_view number) {
+    const std::size_t mark = number.find_first_of("eE");
+    const std::string_view digits = number.substr(0, mark);
+    const std::string exponent(mark == number.npos ? "0" : number.substr(mark + 1));
+
+    const std::ptrdiff_t point = std::min(digits.find('.'), digits.size());
+    const std::ptrdiff_t firstDigit = digits.find_first_of("123456789");
+    return std::strtol(exponent.c_str(), nullptr, 10) < firstDigit - point;
 }
 
 }  // namespace quellborian

@@ -15,23 +15,24 @@ inline constexpr std::size_t kLongestNumberText = 20;
 /// to 1,000,000,000 ("0.750000000", "123456792."), otherwise as "7.50000030E-02". Gives their end.
 char* writeReal(char* out, float value);
 
+/// For a decimal number beyond the range of a real: whether it is too close to zero, not too large.
+bool isTiny(std::string_view number);
+
 /// Reads the decimal number with which `text` begins, in any locale, and gives its length: 0 if
-/// there is none that a Number can hold. One too close to zero for a float rounds to zero.
+/// there is none that a Number can hold. A real too close to zero for that rounds to zero.
 /// "nan" and "inf" are no numbers.
 template <typename Number>
 std::size_t scanNumber(std::string_view text, Number& value) {
     const bool plus = text.starts_with('+') && !text.starts_with("+-");
     const auto [end, error] =
         std::from_chars(text.data() + (plus ? 1 : 0), text.data() + text.size(), value);
-    if (error == std::errc{} && std::isfinite(value)) return end - text.data();
+    const std::size_t length = end - text.data();
+    if (error == std::errc{} && std::isfinite(value)) return length;
 
-    if constexpr (std::is_same_v<Number, float>) {
-        long double wide = 0;
-        const std::size_t length = scanNumber(text, wide);
-        value = 0;
-        if (std::abs(wide) < 1) return length;
-    }
-    return 0;
+    value = 0;
+    const bool beyondRange =
+        std::is_floating_point_v<Number> && error == std::errc::result_out_of_range;
+    return beyondRange && isTiny(text.substr(0, length)) ? length : 0;
 }
 
 /// The value of `text` if all of it is one number.
