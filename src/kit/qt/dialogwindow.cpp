@@ -22,6 +22,9 @@ constexpr double kUsualPointSize = 8;
 constexpr double kSmallestPointSize = 5;
 constexpr double kUnitsPerLine = 8;
 
+// Our own, since themes fade a choice that lacks the focus, and some ignore a button's palette.
+constexpr const char* kChosenLook = "background: #1A5FB4; color: white";
+
 /// A dialog unit follows the font, which grows with the desktop's as far as the screen allows.
 QFont dialogFont(const DialogTemplate& layout, const QScreen& screen) {
     const double lines = layout.height / kUnitsPerLine + 3;  // with the window's frame
@@ -48,18 +51,12 @@ public:
     Switch(const QString& text, QWidget* parent) : QPushButton(text, parent) {
         setAutoDefault(false);
         setCheckable(true);
-    }
-
-    void press() {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Button, colours.color(QPalette::Highlight));
-        colours.setColor(QPalette::ButtonText, colours.color(QPalette::HighlightedText));
-        setPalette(colours);
-        setChecked(true);
+        setStyleSheet(QString(":checked { %1; border: 1px solid black }").arg(kChosenLook));
+        setFont(parent->font());
     }
 
 protected:
-    void nextCheckState() override { press(); }
+    void nextCheckState() override { setChecked(true); }
 
     /// Enter is left to the dialog, though some desktops have it press the button in focus.
     void keyPressEvent(QKeyEvent* event) override {
@@ -84,7 +81,10 @@ public:
 /// A list in which one item is always selected, and is the current one.
 class ChoiceList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit ChoiceList(QWidget* parent) : QListWidget(parent) {
+        setStyleSheet(QString("::item:selected { %1 }").arg(kChosenLook));
+        setFont(parent->font());
+    }
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -187,7 +187,7 @@ QWidget* DialogWindow::makeList(const Control& control) {
 
 QWidget* DialogWindow::makeSwitch(const Control& control) {
     auto* const button = new Switch(toQString(control.text), this);
-    if (values_.integer(control.number) == 1) button->press();
+    if (values_.integer(control.number) == 1) button->setChecked(true);
     connect(button, &QPushButton::toggled, this,
             [this, number = control.number] { values_.setInteger(number, 1); });
     return button;

@@ -12,6 +12,7 @@
 
 #include "kit/qt/convert.h"
 #include "kit/qt/dialogwindow.h"
+#include "platform/platform.h"
 #include "records/file.h"
 
 namespace quellborian::kit {
@@ -101,6 +102,7 @@ bool MainWindow::fillIn(Dialog& dialog) {
 std::optional<std::filesystem::path> MainWindow::chooseFile(const FileRequest& request) {
     const bool saving = request.purpose == FileRequest::Purpose::Save;
     QFileDialog chooser(this, toQString(request.title), {}, toQString(request.filter));
+    chooser.setOption(QFileDialog::DontUseNativeDialog, !platform::fileDialogKeepsNames());
     chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     chooser.setDirectory(startFolder(request));
