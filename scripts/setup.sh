@@ -9,6 +9,7 @@ test_packages=(libgtest-dev libgmock-dev xvfb openbox xdotool imagemagick)
 bench_packages=(libbenchmark-dev)
 check_packages=(clang-format clang-tidy)
 fuzz_packages=(clang libclang-rt-dev)
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 fonts-wine)
 
 # require PACKAGE...: installs those that are missing.
 require() {

@@ -101,8 +101,10 @@ TEST_F(App, AFileThatCannotBeOpenedIsFatalUnlessItIsAnImage) {
                                         {kSaveImageCommand, "image file"}}) {
         const Outcome outcome = runScript({menu(command), pick("missing/name")});
         EXPECT_EQ(outcome.exitCode == 0, command == kSaveImageCommand);
-        EXPECT_THAT(outcome.messages, ElementsAre(AllOf(HasSubstr(role), HasSubstr("missing/name"),
-                                                        HasSubstr("No such file"))));
+        EXPECT_THAT(outcome.messages,
+                    ElementsAre(AllOf(HasSubstr(role),
+                                      HasSubstr(toText(folder.path() / "missing" / "name")),
+                                      HasSubstr("No such file"))));
     }
 }
 

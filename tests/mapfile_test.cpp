@@ -1,4 +1,5 @@
 #include "program.h"
+#include "records/file.h"
 
 namespace quellborian {
 namespace {
@@ -47,17 +48,19 @@ TEST_F(MapFile, TheReaderTakesFreeFormatAndIgnoresTheIndices) {
 }
 
 TEST_F(MapFile, TheResultsNameTheFilePaddedButNeverCut) {
-    writeFile("größe.txt", "2\n0 0");
-    const std::string name = folder.path() / "größe.txt";
+    const std::filesystem::path file = folder.path() / u8"größe.txt";
+    writeFile(file, "2\n0 0");
+    const std::string name = toText(file);
+    EXPECT_THAT(name, testing::EndsWith("größe.txt"));
     const std::size_t characters = name.size() - 2;
     const std::string padding(characters < 60 ? 60 - characters : 0, ' ');
-    EXPECT_THAT(play({menu(kImportCommand), pick(name)}),
+    EXPECT_THAT(play({menu(kImportCommand), pick(file)}),
                 ElementsAre(" Input map = " + name + padding));
 
-    const std::string longName = folder.path() / std::string(80, 'n');
-    std::filesystem::rename(name, longName);
-    EXPECT_THAT(play({menu(kImportCommand), pick(longName)}),
-                ElementsAre(" Input map = " + longName));
+    const std::filesystem::path longFile = folder.path() / std::string(80, 'n');
+    std::filesystem::rename(file, longFile);
+    EXPECT_THAT(play({menu(kImportCommand), pick(longFile)}),
+                ElementsAre(" Input map = " + toText(longFile)));
 }
 
 TEST_F(MapFile, AnotherDimensionLeavesNoMapCurrentAndSaysSo) {

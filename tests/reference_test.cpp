@@ -11,7 +11,7 @@ class Reference : public Program {
 protected:
     Reference() { Random::fixSeed(460); }
 
-    const std::filesystem::path data = TEST_DATA;
+    const std::filesystem::path data = u8"" TEST_DATA;
 };
 
 TEST_F(Reference, GeneratedMaps) {

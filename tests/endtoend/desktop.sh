@@ -39,8 +39,9 @@ program_has_focus() { [[ $(xdotool getwindowfocus getwindowpid) == "$program" ]]
 main_has_focus() { has_focus "$main_window"; }
 dialog_has_focus() { [[ $(xdotool getwindowfocus getwindowname) == "$1" ]] && ! main_has_focus; }
 
+# start_program COMMAND...
 start_program() {
-    "$1" &
+    "$@" &
     program=$!
     await program_has_focus
     main_window=$(xdotool getwindowfocus)

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # A researcher's work with the real program in a real window. Usage: workflow.sh PROGRAM
+# A PROGRAM.exe is run under Wine.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../../scripts/wine.sh"
 
-executable=$(realpath "$1")
+command=("$(realpath "$1")")
 folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+clean_up() {
+    [[ ! -d $folder/.wine ]] || stop_wine
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$folder"
+}
+trap clean_up EXIT
 cd "$folder"
 
-black='#000000' curve='#830000' axes='#00C3C3' fullest='#BF00BF'
+black='#000000' curve='#830000' axes='#00C3C3' fullest='#BF00BF' chosen='#1A5FB4'
 # Parts of the picture: left, top, width and height, in per cent.
 map=(1 1 48 53) eaten=(51 51 48 48) upper_right=(51 0 49 49) whole=(0 0 100 100)
 volume=(5 0 42 70) track=(52 0 42 70) legend=(30 70 10 25)
+# And of the dialog "Signal Properties".
+list=(65 10 30 20) switches=(0 50 100 38)
 
 check() { "$@" || fail "line ${BASH_LINENO[0]}: $*"; }
 
@@ -27,6 +37,9 @@ has_colour() { [[ $(histogram "${@:2}") == *"$1"* ]]; }
 is_colourful() { (($(histogram "$@" | grep -c '#') > 40)); }
 is_blank() { (($(histogram "$@" | grep -c '#') == 1)) && has_colour '#FFFFFF' "$@"; }
 on_screen() { import -silent -window "$main_window" screen.ppm && "$1" screen.ppm "${@:2}"; }
+dialog_shows() {
+    import -silent -window "$(xdotool getwindowfocus)" screen.ppm && has_colour "$1" screen.ppm "${@:2}"
+}
 has_lines() { (($(grep -c -- "$2" "$1") == $3)); }
 
 save_image() {
@@ -42,7 +55,12 @@ single_run() {
 }
 
 start_desktop 1280x720
-start_program "$executable"
+if [[ $1 == *.exe ]]; then
+    start_wine "$folder/.wine"
+    cp "${command[@]}" . # It must need no other file.
+    command=(wine "$(basename "$1")")
+fi
+start_program "${command[@]}"
 
 echo "A results file, a saved map and its import"
 menu "Results File"
@@ -58,7 +76,7 @@ await has_lines clumps.txt '' 2402
 check has_lines clumps.txt $'^ 60 40\r$' 1
 menu "Import"
 choose_file "Input Map file" clumps.txt
-await has_lines output.txt "^ Input map = $folder/clumps.txt" 1
+await has_lines output.txt "^ Input map = \(Z:\)\?${folder//\//[/\\]}[/\\]clumps.txt" 1
 
 echo "A resize draws the map"
 await on_screen is_blank 1 10 98 80
@@ -67,6 +85,8 @@ await on_screen is_colourful 1 10 45 40
 
 echo "Signal properties"
 menu "Signal Properties"
+answer "Signal Properties"
+await dialog_shows "$chosen" "${list[@]}"
 answer "Signal Properties" =2 Tab Down Return
 await has_lines output.txt '^ numcells =  13' 1
 check has_lines output.txt '^ Decay Type = Uniform' 1
@@ -114,7 +134,7 @@ check has_colour "$black" volume.png "${track[@]}"
 
 echo "A second program is refused the results file of the first"
 first=$program first_window=$main_window results=$(cksum <output.txt)
-start_program "$executable"
+start_program "${command[@]}"
 menu "Results File"
 overwrite_file "Output file" output.txt
 answer "Quellborian" Return
@@ -128,7 +148,7 @@ check wait "$program"
 check test "$(tail -n 1 output.txt | grep -cE '^ [0-9]+ ((1|30) [0-9]+|[0-9]+ (1|40)) [0-9]+')" = 1
 
 echo "Another process makes another map; a long batch shows its runs, and a kill loses none"
-start_program "$executable"
+start_program "${command[@]}"
 menu "Save Map File"
 choose_file "Output map file" again.txt
 menu "Random Clumps"
@@ -148,7 +168,7 @@ check grep -q '^ Total Steps = ' <(tail -n 1 quellborian-results.txt)
 
 echo "A damaged map file ends the program with a message and a failure"
 head -c 1000 clumps.txt >cut.txt
-start_program "$executable"
+start_program "${command[@]}"
 menu "Import"
 choose_file "Input Map file" cut.txt
 answer "Quellborian" Return
@@ -158,10 +178,16 @@ check test "$status" = 1
 check has_lines quellborian-results-2.txt '^ Input map = ' 1
 
 echo "Enter on a switch is OK, even where the desktop has it press buttons"
-QT_QPA_PLATFORMTHEME=gnome start_program "$executable"
+QT_QPA_PLATFORMTHEME=gnome start_program "${command[@]}"
 menu "Signal Properties"
 answer "Signal Properties" shift+Tab Return
 await has_lines quellborian-results-3.txt '^ No' 5
+
+echo "Space presses a switch, which is then plain to see"
+menu "Signal Properties"
+answer "Signal Properties" shift+Tab space Tab
+await dialog_shows "$chosen" "${switches[@]}"
+answer "Signal Properties" Escape
 
 echo "The results file of the killed program is free again"
 menu "Results File"
@@ -169,6 +195,7 @@ overwrite_file "Output file" quellborian-results.txt
 await test ! -s quellborian-results.txt
 
 echo "The close box ends it well"
+xdotool windowactivate "$main_window" # Wine drops the focus when two dialogs close at once.
 await main_has_focus
 xdotool key alt+F4
 check wait "$program"

@@ -1,16 +1,17 @@
 #include "support/scratch.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace quellborian {
 
 ScratchFolder::ScratchFolder() : before_(std::filesystem::current_path()) {
-    std::string name = std::filesystem::temp_directory_path() / "quellborian-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot create " + name);
-    path_ = std::filesystem::canonical(name);
+    const auto parent = std::filesystem::canonical(std::filesystem::temp_directory_path());
+    do {
+        path_ = parent / ("quellborian-" + std::to_string(std::random_device()()));
+    } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
 }
 

@@ -1,6 +1,6 @@
 #include "support/script.h"
 
-#include <cstdlib>
+#include <QByteArray>
 #include <stdexcept>
 
 #include "app/shell.h"
@@ -78,8 +78,8 @@ Outcome runScript(const Script& script) {
 }
 
 kit::Window openOffscreenWindow() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_LOGGING_RULES", "default.warning=false", 0);  // It lists what it cannot show.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");  // It lists what it cannot show.
     return kit::Window(resource::windowTemplate());
 }
 
