@@ -87,6 +87,14 @@ TEST_F(Kit, OkIsRefusedForWhatAFieldDoesNotTakeAndCancelPutsTheValueBack) {
     }
 }
 
+TEST_F(Kit, AnArrowDoesNotTurnUnreadableTextIntoANumber) {
+    showDialog(kSignalDialog, [](QWidget& window) {
+        type(window, "7,5");
+        press(window, {Qt::Key_Up, Qt::Key_Escape});
+    });
+    EXPECT_EQ(kit::dialog(kSignalDialog).real(kSignalRangeField), 7);
+}
+
 TEST_F(Kit, TheEndOfARangeIsWithinIt) {
     kit::Dialog& dialog = kit::dialog(kSignalDialog);
     dialog.setText(kMeanField, "3.4028E+38");

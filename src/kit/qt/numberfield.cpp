@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "records/numbertext.h"
 
@@ -26,8 +27,11 @@ NumberField::NumberField(const Control& control, const QString& text, QWidget* p
 }
 
 void NumberField::stepBy(int steps) {
-    const double value = parseNumber<double>(text().trimmed().toStdString()).value_or(0);
-    const double stepped = std::clamp(value + steps * step_, limits_.lowest, limits_.highest);
+    const std::string typed = text().trimmed().toStdString();
+    const auto value = typed.empty() ? 0 : parseNumber<double>(typed);
+    if (!value) return;
+
+    const double stepped = std::clamp(*value + steps * step_, limits_.lowest, limits_.highest);
     lineEdit()->setText(QString::number(stepped, 'g', kSteppedDigits));
     selectAll();
 }
