@@ -1,30 +1,37 @@
-// What Windows lacks: owners, modes and a limit on file sizes; under Wine, links too.
+// These need what Windows lacks: user numbers and modes. Nor can Wine make a symbolic link.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
 #include "program.h"
+#include "records/failure.h"
+#include "records/file.h"
 
 namespace quellborian {
-
-Outcome runWithRoomFor(std::size_t bytes, const Script& script) {
-    platform::surviveFileSizeLimit();
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limited{bytes, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limited);
-    Outcome outcome = runScript(script);
-    setrlimit(RLIMIT_FSIZE, &before);
-    return outcome;
-}
-
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
+
+/// Lowers one of the process's limits while it lives.
+class Limit {
+public:
+    Limit(int resource, rlim_t most) : resource_(resource) {
+        platform::surviveFileSizeLimit();
+        getrlimit(resource_, &before_);
+        const rlimit limited{most, before_.rlim_max};
+        setrlimit(resource_, &limited);
+    }
+    ~Limit() { setrlimit(resource_, &before_); }
+
+private:
+    int resource_;
+    rlimit before_{};
+};
 
 class Linux : public Program {
 protected:
@@ -64,12 +71,27 @@ TEST_F(Linux, ASaveKeepsLinksAndRights) {
     runScript(saveAs("link"));
     EXPECT_TRUE(isImage("sub/real"));
     EXPECT_EQ(rightsOf("sub/real"), rights);
+}
 
-    writeFile("one", "old");
-    fs::create_hard_link("one", "other");
-    runScript(saveAs("one"));
-    EXPECT_EQ(readFile("other"), readFile("sub/real"));
-    EXPECT_EQ(countFiles(), 4);
+TEST_F(Linux, ALackOfRoomBeforeOrAfterTheDraftLeavesTheOldFile) {
+    writeFile("out", "precious");
+    fs::create_hard_link("out", "other");  // So the draft is copied, not renamed.
+    std::optional<Limit> limit;
+    const auto write = [&](File draft) {
+        draft.write(std::string(100, 'x'));
+        draft.close();
+        limit.emplace(RLIMIT_FSIZE, 50);
+    };
+    EXPECT_THROW(File::replace("out", "test file", write), Failure);
+
+    const int nextDescriptor = open("out", O_RDONLY);
+    close(nextDescriptor);
+    limit.emplace(RLIMIT_NOFILE, nextDescriptor + 1);
+    EXPECT_THROW(File::replace("out", "test file", write), Failure);
+
+    limit.reset();
+    EXPECT_EQ(readFile("out"), "precious");
+    EXPECT_EQ(countFiles(), 2);
 }
 
 TEST_F(Linux, TheRightsOfTheFileAloneDecideWhetherItIsSaved) {
@@ -97,4 +119,10 @@ TEST_F(Linux, ADeviceIsWrittenTo) {
 }
 
 }  // namespace
+
+Outcome runWithRoomFor(std::size_t bytes, const Script& script) {
+    const Limit limit(RLIMIT_FSIZE, bytes);
+    return runScript(script);
+}
+
 }  // namespace quellborian

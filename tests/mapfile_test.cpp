@@ -20,6 +20,17 @@ TEST_F(MapFile, OnlyTheFirstMapAfterTheChoiceIsWritten) {
     EXPECT_THAT(linesOf(readFile("empty.txt")), ElementsAre(" 2", " 0 2"));
 }
 
+TEST_F(MapFile, AFileWithTwoNamesGetsTheMapUnderBoth) {
+    writeFile("one.txt", "");
+    std::filesystem::create_hard_link("one.txt", "other.txt");
+    for (const std::size_t rows : {50, 1}) {
+        play({menu(kSaveMapCommand), pick("one.txt"), menu(kEvenMapCommand),
+              ok(kMapSizeDialog, {{kRowsField, std::to_string(rows)}})});
+        EXPECT_EQ(linesOf(readFile("other.txt")).size(), 2 + rows * 128);
+    }
+    EXPECT_EQ(countFiles(), 3);
+}
+
 TEST_F(MapFile, AGeneratedMapOrVolumeComesBackExactly) {
     const Script reimport{menu(kImportCommand), pick("saved.txt")};
     const auto framedMap = [&] { return valuesOf(map.FoodMap, Box<2>::cube(0, 129)); };

@@ -40,7 +40,10 @@ bool fileDialogKeepsNames() {
 
 std::FILE* open(const std::filesystem::path& path, Access access) {
     if (access == Access::Read) return std::fopen(path.c_str(), "rbe");
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (access == Access::CreateNew ? O_EXCL : 0);
+
+    int flags = O_WRONLY | O_CLOEXEC;
+    if (access == Access::Write) flags |= O_CREAT;
+    if (access == Access::CreateNew) flags |= O_CREAT | O_EXCL;
     const int descriptor = ::open(path.c_str(), flags, 0666);
     return descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
 }
@@ -59,8 +62,14 @@ bool lock(std::FILE* file) {
     return fcntl(fileno(file), F_OFD_SETLK, &range) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
-bool makeEmpty(std::FILE* file) {
-    return ftruncate(fileno(file), 0) == 0;
+bool resize(std::FILE* file, std::int64_t bytes) {
+    struct stat old {};
+    if (fstat(fileno(file), &old) != 0) return false;
+    if (bytes <= old.st_size) return ftruncate(fileno(file), bytes) == 0;
+
+    const int error = posix_fallocate(fileno(file), old.st_size, bytes - old.st_size);
+    if (error != 0 && ftruncate(fileno(file), old.st_size) == 0) errno = error;
+    return error == 0;
 }
 
 std::filesystem::path followLinks(std::filesystem::path path) {
@@ -73,7 +82,6 @@ std::filesystem::path followLinks(std::filesystem::path path) {
 
 bool passOnRights(std::FILE* file, std::FILE* heir) {
     struct stat old {};
-    // A further name of the file would keep the old contents.
     return fstat(fileno(file), &old) == 0 && fchmod(fileno(heir), old.st_mode & ACCESSPERMS) == 0 &&
            passOnAccessList(fileno(file), fileno(heir)) &&
            fchown(fileno(heir), old.st_uid, old.st_gid) == 0 && old.st_nlink == 1;

@@ -17,7 +17,8 @@ bool fileDialogKeepsNames();
 
 enum class Access {
     Read,
-    Write,      ///< From the start, without emptying the file. Creates it if it is missing.
+    Change,     ///< Writes from the start, without emptying the file. Fails with ENOENT if missing.
+    Write,      ///< The same, but creates a missing file.
     CreateNew,  ///< Fails with EEXIST if the name is taken, even by another process just now.
 };
 
@@ -34,12 +35,14 @@ inline constexpr std::int64_t kLockedByte = std::int64_t{1} << 62;
 /// through whatever name; on a file system without locks it never is.
 bool lock(std::FILE* file);
 
-bool makeEmpty(std::FILE* file);
+/// What is added takes its room on the disk at once. A failure leaves the file as it was.
+bool resize(std::FILE* file, std::int64_t bytes);
 
 /// The name that `path` leads to if it is a symbolic link. The links must not form a loop.
 std::filesystem::path followLinks(std::filesystem::path path);
 
-/// Gives `heir` the rights of `file`. False if something would be lost by putting it in its place.
+/// Gives `heir` the rights of `file`. False if it cannot, or if `file` has a second name, which
+/// would keep the old contents if `heir` took its place.
 bool passOnRights(std::FILE* file, std::FILE* heir);
 
 /// In one step, replacing what `to` names. Neither file may be open in this process.

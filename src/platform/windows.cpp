@@ -26,6 +26,28 @@ HANDLE handleOf(std::FILE* file) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
 }
 
+/// Passes the outcome of a call to Windows on, with the reason for a failure in errno.
+bool succeeded(BOOL outcome) {
+    if (outcome) return true;
+    switch (GetLastError()) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION: errno = EACCES; break;
+        case ERROR_DISK_FULL: errno = ENOSPC; break;
+        default: errno = EIO;
+    }
+    return false;
+}
+
+/// Empty on a file system that has none.
+std::vector<char> rightsOf(std::FILE* file) {
+    DWORD size = 0;
+    GetKernelObjectSecurity(handleOf(file), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<char> rights(size);
+    const bool known = GetKernelObjectSecurity(handleOf(file), DACL_SECURITY_INFORMATION,
+                                               rights.data(), size, &size);
+    return known ? rights : std::vector<char>();
+}
+
 }  // namespace
 
 double physicalMemoryBytes() {
@@ -43,9 +65,11 @@ bool fileDialogKeepsNames() {
 
 std::FILE* open(const std::filesystem::path& path, Access access) {
     if (access == Access::Read) return _wfopen(path.c_str(), L"rb");
+
     // Not _wfopen(), which ignores the "x" of its mode.
-    const int flags =
-        _O_WRONLY | _O_CREAT | _O_BINARY | (access == Access::CreateNew ? _O_EXCL : 0);
+    int flags = _O_WRONLY | _O_BINARY;
+    if (access == Access::Write) flags |= _O_CREAT;
+    if (access == Access::CreateNew) flags |= _O_CREAT | _O_EXCL;
     const int descriptor = _wopen(path.c_str(), flags, _S_IREAD | _S_IWRITE);
     return descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
 }
@@ -60,38 +84,37 @@ bool lock(std::FILE* file) {
     return LockFile(handleOf(file), low, high, 1, 0) || GetLastError() != ERROR_LOCK_VIOLATION;
 }
 
-bool makeEmpty(std::FILE* file) {
-    return _chsize(_fileno(file), 0) == 0;
+bool resize(std::FILE* file, std::int64_t bytes) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = bytes;
+    return succeeded(
+        SetFileInformationByHandle(handleOf(file), FileEndOfFileInfo, &end, sizeof end));
 }
 
 std::filesystem::path followLinks(std::filesystem::path path) {
-    if ((GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path;
-
     const Handle file = own(CreateFileW(path.c_str(), 0, kShareAll, {}, OPEN_EXISTING, 0, {}));
     std::wstring name(kLongestPath, L'\0');
-    if (!file || GetFinalPathNameByHandleW(file.get(), name.data(), kLongestPath, 0) == 0)
-        return path;
-    return name.c_str();
+    name.resize(file ? GetFinalPathNameByHandleW(file.get(), name.data(), kLongestPath, 0) : 0);
+
+    // The C library does not understand these prefixes.
+    if (name.starts_with(LR"(\\?\UNC\)")) return L'\\' + name.substr(7);
+    if (name.starts_with(LR"(\\?\)")) return name.substr(4);
+    return path;
 }
 
 bool passOnRights(std::FILE* file, std::FILE* heir) {
-    DWORD size = 0;
-    GetKernelObjectSecurity(handleOf(file), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
-    if (size == 0) return true;  // Not every file system has rights.
+    BY_HANDLE_FILE_INFORMATION old{};
+    if (GetFileInformationByHandle(handleOf(file), &old) && old.nNumberOfLinks > 1) return false;
 
-    std::vector<char> rights(size);
+    std::vector<char> rights = rightsOf(file);
+    if (rights.empty() || rights == rightsOf(heir)) return true;
     const Handle changer = own(ReOpenFile(handleOf(heir), WRITE_DAC, kShareAll, 0));
     return changer &&
-           GetKernelObjectSecurity(handleOf(file), DACL_SECURITY_INFORMATION, rights.data(), size,
-                                   &size) &&
            SetKernelObjectSecurity(changer.get(), DACL_SECURITY_INFORMATION, rights.data());
 }
 
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    const DWORD error = GetLastError();
-    errno = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? EACCES : EIO;
-    return false;
+    return succeeded(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 }  // namespace quellborian::platform

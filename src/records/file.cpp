@@ -19,12 +19,6 @@ bool isForbidden(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
 }
 
-void copyBytes(File from, File to) {
-    std::vector<char> bytes(std::size_t{64} * 1024);
-    while (const std::size_t count = from.readInto(bytes)) to.write({bytes.data(), count});
-    to.close();
-}
-
 }  // namespace
 
 std::string toText(const std::filesystem::path& path) {
@@ -45,7 +39,7 @@ File File::read(const std::filesystem::path& path, std::string_view role) {
 
 File File::rewrite(const std::filesystem::path& path, std::string_view role) {
     File file = claim(path, role);
-    if (!file.isDevice() && !platform::makeEmpty(file.stream_.get())) file.fail("write");
+    if (!file.isDevice() && !platform::resize(file.stream_.get(), 0)) file.fail("write");
     return file;
 }
 
@@ -65,32 +59,31 @@ File File::createNumbered(const std::filesystem::path& path, std::string_view ro
 
 void File::replace(const std::filesystem::path& path, std::string_view role,
                    const std::function<void(File)>& write) {
-    std::error_code ignored;
-    // Held while the draft is written, so that nobody begins a results file that would then vanish.
-    std::optional<File> old;
-    if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found) {
-        old = claim(path, role);
-        if (old->isDevice()) return write(std::move(*old));
-    }
+    File old(path, role);
+    const bool exists = old.tryOpen(Access::Change);
+    if (!exists && errno != ENOENT) old.fail("open");
+    if (exists && old.isDevice()) return write(std::move(old));
+    if (exists) old.lock();  // Or a results file begun there meanwhile would vanish.
 
     const std::filesystem::path target = platform::followLinks(path);
     File draft(target.parent_path() / kDraftName, role);
-    const bool created = draft.tryCreateNumbered();
-    const std::filesystem::path draftPath = std::exchange(draft.path_, path);  // for its messages
-    if (!created) {
-        if (!isForbidden(errno)) draft.fail("create");
-        old.reset();
+    if (!draft.tryCreateNumbered()) {
+        if (!isForbidden(errno)) old.fail("create");
+        old.stream_.reset();
         return write(rewrite(path, role));
     }
 
+    // The draft's messages name the file that the user chose.
+    const std::filesystem::path draftPath = std::exchange(draft.path_, path);
+    std::error_code ignored;
     try {
-        const bool isHeir = !old || platform::passOnRights(old->stream_.get(), draft.stream_.get());
+        const bool isHeir =
+            !exists || platform::passOnRights(old.stream_.get(), draft.stream_.get());
         write(std::move(draft));
-        old.reset();
+        old.stream_.reset();
         if (isHeir && platform::rename(draftPath, target)) return;
-        if (isHeir && !isForbidden(errno)) File(path, role).fail("replace");
-        File finished = read(draftPath, role);
-        copyBytes(std::move(finished), rewrite(path, role));
+        if (isHeir && !isForbidden(errno)) old.fail("replace");
+        claim(path, role).copyAndClose(read(draftPath, role));
     } catch (...) {
         std::filesystem::remove(draftPath, ignored);
         throw;
@@ -146,6 +139,16 @@ void File::lock() {
     if (isDevice() || platform::lock(stream_.get())) return;
     throw FileInUse("Cannot write the " + description() +
                     ": it is in use by a running Quellborian. Choose another name.");
+}
+
+/// The room is taken first, so that a full disk leaves this file as it was.
+void File::copyAndClose(File source) {
+    const auto length = source.size();
+    if (!length || !platform::resize(stream_.get(), *length)) fail("write");
+
+    std::vector<char> bytes(std::size_t{64} * 1024);
+    while (const std::size_t count = source.readInto(bytes)) write({bytes.data(), count});
+    close();
 }
 
 void File::fail(std::string_view action) const {

@@ -66,6 +66,7 @@ private:
     bool tryOpen(platform::Access access);
     bool tryCreateNumbered();
     void lock();
+    void copyAndClose(File source);
     [[nodiscard]] bool isDevice() const { return platform::isDevice(stream_.get()); }
     [[noreturn]] void fail(std::string_view action) const;
 
