@@ -29,7 +29,8 @@ fetch_qt() {
 
     apt+=(-o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=-)
     "${apt[@]}" update
-    "${apt[@]}" source --download-only "qt6-base=$1"
+    "${apt[@]}" source --download-only "qt6-base=$1" ||
+        { echo "If Debian has a newer Qt than $1, upgrade qt6-base-dev." >&2 && return 1; }
     dpkg-source --extract qt6-base_*.dsc source
 }
 

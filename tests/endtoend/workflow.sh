@@ -36,6 +36,7 @@ histogram() {
 has_colour() { [[ $(histogram "${@:2}") == *"$1"* ]]; }
 is_colourful() { (($(histogram "$@" | grep -c '#') > 40)); }
 is_blank() { (($(histogram "$@" | grep -c '#') == 1)) && has_colour '#FFFFFF' "$@"; }
+differs_from() { [[ $(histogram "$1" "${@:3}") != "$2" ]]; }
 on_screen() { import -silent -window "$main_window" screen.ppm && "$1" screen.ppm "${@:2}"; }
 dialog_shows() {
     import -silent -window "$(xdotool getwindowfocus)" screen.ppm && has_colour "$1" screen.ppm "${@:2}"
@@ -156,9 +157,12 @@ answer "Random Map Properties" =40 Tab =60 Return
 answer "Cutoff" =0.5 Return
 menu "Import"
 choose_file "Input Map file" again.txt
+menu "Signal Properties"
+answer "Signal Properties" shift+Tab shift+Tab space Return
 menu "Multiple Runs"
 answer "Multiple Runs Setup" =2000000000 Return
 await on_screen is_colourful 55 55 40 35
+await on_screen differs_from "$(histogram screen.ppm 55 55 40 35)" 55 55 40 35
 kill -STOP "$program" # First, since a kill alone could land in the middle of a write.
 await grep -q '^State:.*stopped' "/proc/$program/status"
 kill -KILL "$program"
