@@ -22,7 +22,7 @@ bool isTiny(std::string_view number);
 /// there is none that a Number can hold. A real too close to zero for that rounds to zero.
 /// "nan" and "inf" are no numbers.
 template <typename Number>
-std::size_t scanNumber(std::string_view text, Number& value) {
+inline std::size_t scanNumber(std::string_view text, Number& value) {
     const bool plus = text.starts_with('+') && !text.starts_with("+-");
     const auto [end, error] =
         std::from_chars(text.data() + (plus ? 1 : 0), text.data() + text.size(), value);

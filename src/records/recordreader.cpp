@@ -54,7 +54,8 @@ void RecordReader::readNumber(Number& number) {
 template void RecordReader::readNumber(std::int32_t&);
 template void RecordReader::readNumber(float&);
 
-void RecordReader::skipSeparators() {
+// Inline, like scanNumber(): the two calls for each number took a tenth of the reading time.
+inline void RecordReader::skipSeparators() {
     do {
         for (; !unread_.empty(); unread_.remove_prefix(1)) {
             if (!isSeparator(unread_.front())) return;
