@@ -47,7 +47,7 @@ provide_qt() {
         [[ -e $qt/finished ]] && exit
 
         echo "Building Qt for Windows, once, into $qt"
-        echo "This takes an hour of processor time: about $((60 / $(nproc) + 2)) minutes here."
+        echo "This takes over an hour of processor time: about $((75 / $(nproc) + 2)) minutes here."
         rm -rf "$qt"
         mkdir -p "$qt/work"
         cd "$qt/work"

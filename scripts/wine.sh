@@ -2,7 +2,7 @@
 
 # start_wine FOLDER: keeps its files there, and shows its windows on the present DISPLAY, if any.
 start_wine() {
-    export WINEPREFIX=$1 WINEDEBUG=-all LC_ALL=C.UTF-8
+    export WINEPREFIX=$1 TMPDIR=$1 WINEDEBUG=-all LC_ALL=C.UTF-8
     # It would otherwise offer downloads, and add to the desktop's menu.
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     mkdir -p "$WINEPREFIX"

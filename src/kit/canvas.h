@@ -60,9 +60,8 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    /// Keeps the upper left of the picture, and brings back what an earlier resize has cut off.
-    /// A new picture must then begin with clear(). `density` is 2 on a screen with twice the
-    /// pixels.
+    /// Keeps the upper left of the picture, and brings back what an earlier resize has cut off,
+    /// so a new picture must begin with clear(). `density` is 2 on a screen with twice the pixels.
     void resize(int width, int height, double density);
 
     [[nodiscard]] int width() const { return width_; }
