@@ -37,7 +37,12 @@ program_has_focus() { [[ $(xdotool getwindowfocus getwindowpid) == "$program" ]]
 
 # The message boxes have the main window's title, so the main window is known by its number.
 main_has_focus() { has_focus "$main_window"; }
-dialog_has_focus() { [[ $(xdotool getwindowfocus getwindowname) == "$1" ]] && ! main_has_focus; }
+dialog_has_focus() {
+    local window
+    window=$(xdotool getwindowfocus) # Asked once, since it may move on between two questions.
+    [[ $window != "$main_window" && $(xdotool getwindowname "$window") == "$1" &&
+        $(xdotool getwindowpid "$window") == "$program" ]]
+}
 
 # start_program COMMAND...
 start_program() {
